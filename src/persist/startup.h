@@ -1,0 +1,19 @@
+// Program start, the steps that need no window: reading the settings file,
+// deriving the power factor and the CQ text, the new game, the automatic
+// restore, and what the first showing of the window does.
+#pragma once
+
+#include "world/game.h"
+
+namespace tovk {
+
+// The main window's creation, from reading the settings file (g.settingsFile)
+// on: PowerFactor, CQText, NewGame and, with Auto save on and the saved game
+// present, the automatic restore. The window applies g.Look afterwards.
+void FormCreate(Game& g);
+
+// The main window's first showing, after the front-end has seeded the random
+// source: engine step, QSO number, band box handler, section panel side.
+void FormShow(Game& g);
+
+}  // namespace tovk
