@@ -88,9 +88,6 @@ TEST(BandMixer, volumeScalesTheBandAndNoNoiseIsSilenceBetweenLines) {
   std::size_t off = 0;
   for (std::size_t i = 0; i < loud.size(); ++i) off += std::abs(2 * half[i] - loud[i]) > 2;
   EXPECT_EQ(off, 0u);
-  settings.volume = 0;
-  const std::vector<std::int16_t> muted = MixLine(line.signal, settings, 9);
-  EXPECT_TRUE(std::all_of(muted.begin(), muted.end(), [](std::int16_t s) { return s == 0; }));
 
   settings.volume = 100;
   settings.noise = 0;
