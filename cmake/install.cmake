@@ -24,6 +24,8 @@ install(FILES ${TOVK_PACKAGING_DIR}/tovk.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${TOVK_PACKAGING_DIR}/org.tovk.Tovk.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The licence, where Debian keeps each package's: machine-readable.
+install(FILES ${TOVK_PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tovk)
 
 # The Debian package.
 set(CPACK_PACKAGE_NAME tovk)

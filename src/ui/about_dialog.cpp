@@ -5,6 +5,15 @@
 #include <QVBoxLayout>
 
 namespace tovk::ui {
+namespace {
+
+// Tovk is free software, and links espeak-ng, which is GPL too.
+constexpr const char* kLicenceText =
+    "Free software under the GNU General Public License, version 3 or later "
+    "(GPL-3.0-or-later). Speech by espeak-ng.";
+
+}  // namespace
+
 
 AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint |
@@ -29,6 +38,11 @@ AboutBox::AboutBox(QWidget* parent)
   version_->setObjectName(QStringLiteral("Version"));
   version_->setAlignment(Qt::AlignCenter);
   column->addWidget(version_);
+  licence_ = new QLabel(QString::fromUtf8(kLicenceText), this);
+  licence_->setObjectName(QStringLiteral("Licence"));
+  licence_->setAlignment(Qt::AlignCenter);
+  licence_->setWordWrap(true);
+  column->addWidget(licence_);
   column->addStretch(1);
 
   auto* row = new QHBoxLayout;

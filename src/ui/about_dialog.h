@@ -1,4 +1,4 @@
-// The about box: the program's title and version over an "OK" button. Made
+// The about box: the program's title, version and licence over an "OK" button. Made
 // once with the main window and shown again each time the player asks; it
 // does not block the game and stays above the other windows.
 #pragma once
@@ -20,15 +20,17 @@ class AboutBox : public QDialog {
 
   QLabel* Title() const { return title_; }
   QLabel* Version() const { return version_; }
+  QLabel* Licence() const { return licence_; }
   QPushButton* OkButton() const { return ok_; }
 
  private:
   QLabel* title_ = nullptr;
   QLabel* version_ = nullptr;
+  QLabel* licence_ = nullptr;
   QPushButton* ok_ = nullptr;
 };
 
 constexpr int kAboutWidth = 391;
-constexpr int kAboutHeight = 164;
+constexpr int kAboutHeight = 196;
 
 }  // namespace tovk::ui

@@ -18,7 +18,8 @@ foreach(path
     share/tovk/tovk-help.html
     share/applications/org.tovk.Tovk.desktop
     share/icons/hicolor/scalable/apps/tovk.svg
-    share/metainfo/org.tovk.Tovk.metainfo.xml)
+    share/metainfo/org.tovk.Tovk.metainfo.xml
+    share/doc/tovk/copyright)
   if(NOT EXISTS ${PREFIX}/${path})
     list(APPEND missing ${path})
   endif()

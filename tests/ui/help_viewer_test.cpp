@@ -151,13 +151,14 @@ void HelpViewerTest::aboutBoxIsCentredOnTopAndReused() {
   QVERIFY(!about->isModal());
   QVERIFY(about->windowFlags() & Qt::WindowStaysOnTopHint);
   QCOMPARE(about->windowTitle(), QStringLiteral("About Tovk"));
-  QCOMPARE(about->size(), QSize(391, 164));
+  QCOMPARE(about->size(), QSize(391, 196));
   QCOMPARE(about->minimumSize(), about->maximumSize());
   QCOMPARE(about->Title()->text(), QStringLiteral("Tovk - Incremental release"));
   QVERIFY(about->Title()->font().bold());
   QCOMPARE(about->Version()->text(), QStringLiteral("Version 1.0"));
+  QVERIFY(about->Licence()->text().contains(QStringLiteral("GPL-3.0-or-later")));
   QCOMPARE(about->x(), w.x() + w.width() / 2 - 391 / 2);
-  QCOMPARE(about->y(), w.y() + w.height() / 2 - 164 / 2);
+  QCOMPARE(about->y(), w.y() + w.height() / 2 - 196 / 2);
   if (!qEnvironmentVariable("TOVK_SCREENSHOTS").isEmpty()) {
     about->grab().save(qEnvironmentVariable("TOVK_SCREENSHOTS") + QStringLiteral("/about.png"));
   }

@@ -213,7 +213,9 @@ export class Views {
     this.about ??= view('About Tovk', 'about', (body, buttons, close) => {
       close.textContent = 'OK';
       body.append(element('div', { className: 'title', textContent: 'Tovk - Incremental release' }),
-        element('div', { textContent: 'Version 1.0' }));
+        element('div', { textContent: 'Version 1.0' }),
+        element('p', { textContent: 'Free software under the GNU General Public License, version 3 ' +
+          'or later (GPL-3.0-or-later).' }));
     });
     showView(this.about);
   }
