@@ -40,23 +40,33 @@ struct Variable {
   std::function<std::string(const Game&, int)> read;
 };
 
-// A member of one of the game state's groups.
-template <class T, class Group>
-Variable Single(std::string_view name, T Group::*member) {
-  return {name, 0, [member](const Game& g, int) { return Format(g.*member); }};
+// A member of one of the game state's parts.
+template <class T, class PartType>
+Variable Single(std::string_view name, PartType GameState::*part, T PartType::*member) {
+  return {name, 0, [part, member](const Game& g, int) { return Format(g.*part.*member); }};
 }
 
-template <class T, std::size_t N, class Group>
-Variable Array(std::string_view name, std::array<T, N> Group::*member) {
+template <class T, std::size_t N, class PartType>
+Variable Array(std::string_view name, PartType GameState::*part,
+               std::array<T, N> PartType::*member) {
   return {name, static_cast<int>(N),
-          [member](const Game& g, int index) { return Format((g.*member)[index]); }};
+          [part, member](const Game& g, int index) { return Format((g.*part.*member)[index]); }};
+}
+
+// One field of every pool station, listed as the pool's array of it.
+template <class T>
+Variable PoolField(std::string_view name, T PoolStation::*field) {
+  return {name, kPoolSize,
+          [field](const Game& g, int index) { return Format(g.pool.stations[index].*field); }};
 }
 
 // The parts of the exchange, by their slot numbers 0..7.
 template <class T>
-Variable Parts(std::string_view name, ByPart<T> ContactInHand::*member) {
-  return {name, kPartSlots,
-          [member](const Game& g, int index) { return Format((g.*member).entries()[index]); }};
+Variable Parts(std::string_view name, ContactInHand GameState::*part,
+               ByPart<T> ContactInHand::*member) {
+  return {name, kPartSlots, [part, member](const Game& g, int index) {
+            return Format((g.*part.*member).entries()[index]);
+          }};
 }
 
 const std::vector<Variable>& Table() {
@@ -103,10 +113,10 @@ const std::vector<Variable>& Table() {
       Single("DupeCount", &GameState::log, &LogAndScore::DupeCount),
       Single("ErrorCount", &GameState::log, &LogAndScore::ErrorCount),
       // Station pool.
-      Array("StationCall", &GameState::pool, &StationPool::StationCall),
-      Array("StationSection", &GameState::pool, &StationPool::StationSection),
-      Array("StationWorked", &GameState::pool, &StationPool::StationWorked),
-      Array("StationBand", &GameState::pool, &StationPool::StationBand),
+      PoolField("StationCall", &PoolStation::call),
+      PoolField("StationSection", &PoolStation::section),
+      PoolField("StationWorked", &PoolStation::worked),
+      PoolField("StationBand", &PoolStation::band),
       Single("StationMax", &GameState::pool, &StationPool::StationMax),
       // Sections and call areas.
       Array("SectionName", &GameState::map, &SectionMapState::SectionName),
@@ -135,7 +145,7 @@ const std::vector<Variable>& Table() {
       Single("TimeoutMinutes", &GameState::options, &Options::TimeoutMinutes),
       // Files and scratch.
       Single("StationFile", &GameState::options, &Options::StationFile),
-      Single("TempText", &GameState::TempText),
+      {"TempText", 0, [](const Game& g, int) { return g.TempText; }},
   };
   return table;
 }

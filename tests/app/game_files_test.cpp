@@ -34,7 +34,9 @@ class GameFilesTest : public ::testing::Test {
   // A game with something in it: a contact logged, a station worked.
   void Play() {
     g.pool.StationMax = 2;
-    g.pool.StationCall = {"K1AA", "K2BB", "K3CC"};
+    g.pool.stations[0].call = "K1AA";
+    g.pool.stations[1].call = "K2BB";
+    g.pool.stations[2].call = "K3CC";
     g.AppendLine(MemoId::Log, "1977/11/18|21:10  K2BB  1 A 68 CT");
     g.log.Mynumber = 2;
     g.clock.OpMinutes = 10;

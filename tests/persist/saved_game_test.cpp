@@ -208,8 +208,10 @@ TEST_F(SavedGameTest, playedGameComesBackAsItWas) {
   EXPECT_FALSE(back.contact.PartReceived[Part::Signoff]);  // not kept in the file
   back.contact.PartReceived[Part::Signoff] = true;
   EXPECT_EQ(back.contact.PartReceived, played.contact.PartReceived);
-  EXPECT_EQ(back.pool.StationWorked, played.pool.StationWorked);
-  EXPECT_EQ(back.pool.StationCall, played.pool.StationCall);
+  for (int i = 0; i < kPoolSize; ++i) {
+    EXPECT_EQ(back.pool.stations[i].worked, played.pool.stations[i].worked) << "station " << i;
+    EXPECT_EQ(back.pool.stations[i].call, played.pool.stations[i].call) << "station " << i;
+  }
   EXPECT_EQ(back.map.SectionStatus, played.map.SectionStatus);
   EXPECT_EQ(back.contact.StationState, ssHeardSection);
   // Every value the file holds is back: writing again gives the same bytes.
