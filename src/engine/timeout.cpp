@@ -22,9 +22,8 @@ void TakeTimeout(Game& g) {
   g.Operating = false;
   if (g.Mynumber > 1) {
     g.DayText = std::to_string(g.Day);
-    g.AppendLine(MemoId::Log, LogbookStamp(g) + "|" + "- Timeout for " +
-                                  std::to_string(g.TimeoutHours) + " Hours, and " +
-                                  std::to_string(g.TimeoutMinutes) + " minutes");
+    g.AddToLogbook(
+        LogbookEntry::Of(EventNow(g, LogbookEvent::Timeout, g.TimeoutHours, g.TimeoutMinutes)));
   }
 
   AdvanceClock(g, g.TimeoutMinutes * 60, false);
