@@ -68,14 +68,14 @@ std::string MistakeName(Part part) {
 
 LogCheck CheckLogCopiedByEar(const Game& g) {
   LogCheck check;
-  const int contacts = g.Mynumber > 1 ? g.Mynumber - 1 : 0;
-  check.claimedScore = 2 * contacts * g.SectionsWorked;
+  const int contacts = g.log.Mynumber > 1 ? g.log.Mynumber - 1 : 0;
+  check.claimedScore = 2 * contacts * g.log.SectionsWorked;
 
   // Each contact copied by ear, by its serial number: whether it is correct
   // and the section it counts for.
   std::map<int, std::optional<std::string>> byEar;
   int partsRight = 0;
-  for (const EarCopiedContact& contact : EarCopiedContacts(g.Log)) {
+  for (const EarCopiedContact& contact : EarCopiedContacts(g.log.book)) {
     ++check.checked;
     bool correct = true;
     for (Part part : kCheckedParts) {
@@ -101,7 +101,7 @@ LogCheck CheckLogCopiedByEar(const Game& g) {
   // copied by ear counts as logged, one that cannot be read not at all.
   int counted = 0;
   std::set<std::string> sections;
-  for (const LoggedContact& contact : ReadableContacts(g.Log).contacts) {
+  for (const LoggedContact& contact : ReadableContacts(g.log.book).contacts) {
     const auto ear = byEar.find(contact.serial);
     if (ear == byEar.end()) {
       ++counted;

@@ -34,7 +34,8 @@ struct LogbookTime {
   int minute = 0;
 };
 inline LogbookTime LogbookTimeNow(const GameState& s) {
-  return {s.Day, ClockTextValue(s.HourText.str()), ClockTextValue(s.MinuteText.str())};
+  return {s.clock.Day, ClockTextValue(s.clock.HourText.str()),
+          ClockTextValue(s.clock.MinuteText.str())};
 }
 
 // An event noted now.

@@ -46,7 +46,7 @@ std::string AdifRecord(const LoggedContact& contact, const std::string& mycall) 
 }
 
 ExportResult ExportAdif(const Game& g, std::ostream& out) {
-  const LogbookContacts log = ReadableContacts(g.Log);
+  const LogbookContacts log = ReadableContacts(g.log.book);
   // The header's free text never starts with "<" and holds nothing the player typed.
   out << "Sweepstakes log exported by Tovk 1.0\r\n"
       << AdifField("ADIF_VER", "3.1.0") << "\r\n"
@@ -54,7 +54,7 @@ ExportResult ExportAdif(const Game& g, std::ostream& out) {
       << AdifField("PROGRAMVERSION", "1.0") << "\r\n"
       << "<EOH>\r\n";
   for (const LoggedContact& contact : log.contacts) {
-    out << AdifRecord(contact, g.Mycall.str()) << "\r\n";
+    out << AdifRecord(contact, g.own.Mycall.str()) << "\r\n";
   }
 
   ExportResult result;

@@ -50,15 +50,15 @@ std::optional<int> Number(std::string_view text) {
 }  // namespace
 
 std::vector<std::string> EarCopiedLines(const GameState& s) {
-  const std::vector<EarCopiedContact> earCopied = EarCopiedContacts(s.Log);
-  if (!s.Sound.copyByEar && earCopied.empty()) return {};
+  const std::vector<EarCopiedContact> earCopied = EarCopiedContacts(s.log.book);
+  if (!s.options.Sound.copyByEar && earCopied.empty()) return {};
   std::vector<std::string> lines{kEarCopiedMarker};
   std::string inHand = "S";
-  AddParts(inHand, s.StationSent);
+  AddParts(inHand, s.contact.StationSent);
   lines.push_back(std::move(inHand));
-  if (!s.KeptBack.empty()) {
+  if (!s.log.KeptBack.empty()) {
     std::string keptBack = "K";
-    for (int place : s.KeptBack) keptBack += kBar + std::to_string(place);
+    for (int place : s.log.KeptBack) keptBack += kBar + std::to_string(place);
     lines.push_back(std::move(keptBack));
   }
   for (const EarCopiedContact& contact : earCopied) {
@@ -74,13 +74,13 @@ std::vector<std::string> EarCopiedLines(const GameState& s) {
 void ReadEarCopiedLine(GameState& s, std::string_view line) {
   const std::vector<std::string_view> parts = Split(line);
   if (parts[0] == "S" && parts.size() == 6) {
-    s.StationSent = PartsFrom(parts, 1);
+    s.contact.StationSent = PartsFrom(parts, 1);
     return;
   }
   if (parts[0] == "K") {
     for (std::size_t i = 1; i < parts.size(); ++i) {
       const std::optional<int> place = Number(parts[i]);
-      if (place && *place >= 0) s.KeptBack.push_back(*place);
+      if (place && *place >= 0) s.log.KeptBack.push_back(*place);
     }
     return;
   }
@@ -89,7 +89,7 @@ void ReadEarCopiedLine(GameState& s, std::string_view line) {
   if (!serial || *serial < 1) return;
   // The real exchange joins the logged contact of that serial number; what
   // the line says was logged is the contact's own columns again.
-  for (LogbookEntry& entry : s.Log) {
+  for (LogbookEntry& entry : s.log.book) {
     LoggedContact& contact = entry.contact;
     if (entry.kind != LogbookEntryKind::Contact || contact.serial != *serial || contact.sent) {
       continue;

@@ -19,14 +19,14 @@ void Game::AppendLine(MemoId id, std::string line) {
 }
 
 void Game::ClearMemo(MemoId id) {
-  if (id == MemoId::Log) Log.clear();
+  if (id == MemoId::Log) log.book.clear();
   Lines(id).clear();
   screen.ClearLines(id);
 }
 
 void Game::AddToLogbook(LogbookEntry entry) {
   std::string line = LogbookEntryText(entry);
-  Log.push_back(std::move(entry));
+  log.book.push_back(std::move(entry));
   screen.AppendLine(MemoId::Log, line);
   Lines(MemoId::Log).push_back(std::move(line));
 }

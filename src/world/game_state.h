@@ -190,7 +190,7 @@ struct LogAndScore {
   int DupeCount = 0;
   int ErrorCount = 0;
   // The logbook: every contact logged and every event noted, in order.
-  Logbook Log;
+  Logbook book;
   // Copying by ear: where the lines said in the contact in hand stand in the
   // incoming window, shown as heard until the contact ends.
   std::vector<int> KeptBack;

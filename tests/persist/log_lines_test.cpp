@@ -121,7 +121,7 @@ TEST(LogLinesTest, aLogCountsBrokenLinesButNotEventsOrBlanks) {
                                  "1977/11/18|21:09|W6XYZ     | 40|    9| B | 52| SF  |    3",
                                  "1977/11/18|22:00| - End of operation",
                              });
-  const LogbookContacts log = ReadableContacts(g.Log);
+  const LogbookContacts log = ReadableContacts(g.log.book);
   ASSERT_EQ(log.contacts.size(), 2u);
   EXPECT_EQ(log.contacts[1].call, "W6XYZ");
   EXPECT_EQ(log.unread, 1);
@@ -147,12 +147,12 @@ class LoggedLineTest : public testing::ContactTest {};
 TEST_F(LoggedLineTest, aLoggedContactReadsBackAsLogged) {
   Pool({{"KA9ABCDEFG", 34}});
   InHand(0, "  12", "B", "69", "EBAY");
-  g.Mynumber = 7;
-  g.Day = 19;
-  g.HourText = "03";
-  g.MinuteText = "05";
-  g.ExchangeSent = true;
-  g.PartReceived.fill(true);
+  g.log.Mynumber = 7;
+  g.clock.Day = 19;
+  g.clock.HourText = "03";
+  g.clock.MinuteText = "05";
+  g.contact.ExchangeSent = true;
+  g.contact.PartReceived.fill(true);
   Script({9});  // no next caller
   LogQso(g);
 
