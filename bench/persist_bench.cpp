@@ -53,7 +53,17 @@ void FillGame(Game& g) {
         g.Lines(MemoId::Incoming).push_back("Q1AAA UR " + n + " B K9XYZ CK 59 IL");
         break;
       case 1:
-        g.Lines(MemoId::Log).push_back("1977/11/18|21:05  K9XYZ  " + n + " B 59 IL");
+        g.AddToLogbook(LogbookEntry::Of(LoggedContact{.day = 18,
+                                                      .hour = 21,
+                                                      .minute = 5,
+                                                      .call = "K9XYZ",
+                                                      .band = "40",
+                                                      .number = n,
+                                                      .prec = "B",
+                                                      .check = "59",
+                                                      .section = "IL",
+                                                      .serial = i / 3 + 1,
+                                                      .sent = std::nullopt}));
         break;
       default:
         g.Lines(MemoId::Outgoing).push_back("K9XYZ " + n + " A Q1AAA 68 MDC");

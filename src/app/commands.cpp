@@ -9,7 +9,7 @@
 #include "app/session.h"
 #include "engine/actions.h"
 #include "engine/next_step.h"
-#include "persist/log_lines.h"
+#include "world/bands.h"
 #include "world/section_map.h"
 
 namespace tovk {

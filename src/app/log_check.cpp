@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "engine/actions.h"
-#include "persist/log_lines.h"
 
 namespace tovk {
 namespace {
@@ -76,7 +75,7 @@ LogCheck CheckLogCopiedByEar(const Game& g) {
   // and the section it counts for.
   std::map<int, std::optional<std::string>> byEar;
   int partsRight = 0;
-  for (const EarCopiedContact& contact : g.log.EarCopied) {
+  for (const EarCopiedContact& contact : EarCopiedContacts(g.log.book)) {
     ++check.checked;
     bool correct = true;
     for (Part part : kCheckedParts) {
@@ -102,7 +101,7 @@ LogCheck CheckLogCopiedByEar(const Game& g) {
   // copied by ear counts as logged, one that cannot be read not at all.
   int counted = 0;
   std::set<std::string> sections;
-  for (const LoggedContact& contact : ParseLog(g.Lines(MemoId::Log)).contacts) {
+  for (const LoggedContact& contact : ReadableContacts(g.log.book).contacts) {
     const auto ear = byEar.find(contact.serial);
     if (ear == byEar.end()) {
       ++counted;

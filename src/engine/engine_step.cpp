@@ -52,14 +52,6 @@ OffAir ChooseMishap(Game& g) {
   }
 }
 
-std::string TimeoutLine(const GameState& s, int hours, int minutes) {
-  if (hours > 0) {
-    return LogbookStamp(s) + "|- Timeout for " + std::to_string(hours) + " Hours, and " +
-           std::to_string(minutes) + " minutes";
-  }
-  return LogbookStamp(s) + "|- Timeout for " + std::to_string(minutes) + " minutes";
-}
-
 void Mishap(Game& g) {
   // A modal box keeps the event loop running: stop Auto CQ before showing it.
   g.SetAutoCqTimer(false);
@@ -83,7 +75,7 @@ void Mishap(Game& g) {
   if (!shortBreak) {
     g.clock.Operating = false;
     g.clock.DayText = std::to_string(g.clock.Day);
-    g.AppendLine(MemoId::Log, TimeoutLine(g, off.hours, off.minutes));
+    g.AddToLogbook(LogbookEntry::Of(EventNow(g, LogbookEvent::OffTheAir, off.hours, off.minutes)));
   }
 
   AdvanceClock(g, off.minutes * 60, shortBreak);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/logbook_stamp.h"
 #include "engine/station_in_hand.h"
 #include "engine/typed_exchange.h"
 #include "world/clock.h"
@@ -32,26 +33,28 @@ std::string IncompleteDataMessage(Copied copied) {
   return text;
 }
 
-// `text` filled with blanks on the right, or cut, to exactly `width` characters.
-std::string Column(const std::string& text, std::size_t width) {
-  return CutToCharacters(text + std::string(width, ' '), width);
-}
-
-// Date, time, then nine bar-separated columns of fixed width. The callsign
-// and section columns are filled to their full width, so a short callsign
-// ("K1A") or a one-letter section typed by the player keeps the columns in
-// line with the heading. `number` comes padded to its column.
-std::string LogLine(const GameState& s, const std::string& number, const ExchangeText& logged) {
-  return "1977/11/" + s.clock.DayText + "|" + s.clock.HourText + ":" + s.clock.MinuteText + "|" +
-         Column(logged.call, 10) + "| " + s.radio.Band + "| " + number + "| " + logged.prec +
-         " | " + logged.check + "| " + Column(logged.section, 4) + "| " + s.log.MynumberText;
+// A contact logged now, under the time of the last display refresh, on the
+// band in use, with the player's serial number.
+LoggedContact ContactNow(const GameState& s, const ExchangeText& logged) {
+  const LogbookTime now = LogbookTimeNow(s);
+  return {.day = now.day,
+          .hour = now.hour,
+          .minute = now.minute,
+          .call = logged.call,
+          .band = s.radio.Band.str(),
+          .number = logged.number,
+          .prec = logged.prec,
+          .check = logged.check,
+          .section = logged.section,
+          .serial = s.log.Mynumber,
+          .sent = std::nullopt};
 }
 
 // The log takes the station's own number, precedence and check and the
 // callsign and section as typed.
 ExchangeText StationLogged(const GameState& s) {
-  return {s.contact.Hisnumber.str(), s.contact.Hisprec.str(), s.contact.Hiscall.str(),
-          s.contact.Hischeck.str(), s.contact.Hissection.str()};
+  return {std::string(Trim(s.contact.Hisnumber.str(), " ")), s.contact.Hisprec.str(),
+          s.contact.Hiscall.str(), s.contact.Hischeck.str(), s.contact.Hissection.str()};
 }
 
 // The station's section becomes worked; a section worked before is not
@@ -87,12 +90,11 @@ void LogContact(Game& g) {
   if (g.options.Sound.copyByEar) {
     // Copied by ear, the log holds what the player typed, and the station's
     // real exchange is kept beside it.
-    const ExchangeText typed = TypedExchange(g);
-    g.AppendLine(MemoId::Log, LogLine(g, PadLeft(typed.number, 4, ' '), typed));
-    g.log.EarCopied.push_back({g.log.Mynumber, typed, g.contact.StationSent});
+    LoggedContact contact = ContactNow(g, TypedExchange(g));
+    contact.sent = g.contact.StationSent;
+    g.AddToLogbook(LogbookEntry::Of(std::move(contact)));
   } else {
-    const ExchangeText logged = StationLogged(g);
-    g.AppendLine(MemoId::Log, LogLine(g, logged.number, logged));
+    g.AddToLogbook(LogbookEntry::Of(ContactNow(g, StationLogged(g))));
   }
   g.screen.ContactEnded();
   ++g.log.Mynumber;

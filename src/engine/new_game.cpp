@@ -21,7 +21,6 @@ void ResetContestCounters(GameState& s) {
   s.log.Mynumber = 1;
   s.log.DupeCount = 0;
   s.log.ErrorCount = 0;
-  s.log.EarCopied.clear();
 }
 
 void EmptyStationPool(GameState& s) {
@@ -39,7 +38,7 @@ void NewGame(Game& g) {
   // The recovery copy follows: a game given up for a new one is not offered back.
   ++g.checkpoints;
   g.ClearMemo(MemoId::Incoming);
-  g.ClearMemo(MemoId::Log);
+  g.ClearLogbook();
   g.ClearMemo(MemoId::Outgoing);
 
   ResetContestCounters(g);

@@ -13,14 +13,14 @@ void GoOnTheAir(Game& g) {
 
 void StartOfOperation(Game& g) {
   g.clock.DayText = std::to_string(g.clock.Day);
-  g.AppendLine(MemoId::Log, LogbookStamp(g) + "|" + "- Start of operation");
+  g.AddToLogbook(LogbookEntry::Of(EventNow(g, LogbookEvent::StartOfOperation)));
 }
 
 void EndOfOperation(Game& g) {
   g.ShowMessage(std::string("Antenna blew down in the wind") + "\n\r" +
                 "No way to fix it this weekend - QRT");
   g.clock.DayText = std::to_string(g.clock.Day);
-  g.AppendLine(MemoId::Log, LogbookStamp(g) + "| " + "- End of operation");
+  g.AddToLogbook(LogbookEntry::Of(EventNow(g, LogbookEvent::EndOfOperation)));
   // Operating stays as it is: "QRV" brings the controls back without a new
   // start line.
   EnableOperatingControls(g, false);

@@ -22,9 +22,8 @@ void TakeTimeout(Game& g) {
   g.clock.Operating = false;
   if (g.log.Mynumber > 1) {
     g.clock.DayText = std::to_string(g.clock.Day);
-    g.AppendLine(MemoId::Log, LogbookStamp(g) + "|" + "- Timeout for " +
-                                  std::to_string(g.options.TimeoutHours) + " Hours, and " +
-                                  std::to_string(g.options.TimeoutMinutes) + " minutes");
+    g.AddToLogbook(LogbookEntry::Of(
+        EventNow(g, LogbookEvent::Timeout, g.options.TimeoutHours, g.options.TimeoutMinutes)));
   }
 
   AdvanceClock(g, g.options.TimeoutMinutes * 60, false);

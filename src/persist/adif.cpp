@@ -35,7 +35,7 @@ std::string AdifRecord(const LoggedContact& contact, const std::string& mycall) 
   add("BAND", contact.band + "m");
   add("MODE", "SSB");
   add("CONTEST_ID", "ARRL-SS-SSB");
-  add("SRX", std::to_string(contact.number));
+  add("SRX", std::to_string(ContactNumber(contact)));
   add("STX", std::to_string(contact.serial));
   add("PRECEDENCE", contact.prec);
   add("CHECK", contact.check);
@@ -46,7 +46,7 @@ std::string AdifRecord(const LoggedContact& contact, const std::string& mycall) 
 }
 
 ExportResult ExportAdif(const Game& g, std::ostream& out) {
-  ParsedLog log = ParseLog(g.Lines(MemoId::Log));
+  const LogbookContacts log = ReadableContacts(g.log.book);
   // The header's free text never starts with "<" and holds nothing the player typed.
   out << "Sweepstakes log exported by Tovk 1.0\r\n"
       << AdifField("ADIF_VER", "3.1.0") << "\r\n"
@@ -60,7 +60,7 @@ ExportResult ExportAdif(const Game& g, std::ostream& out) {
   ExportResult result;
   result.ok = static_cast<bool>(out);
   result.written = static_cast<int>(log.contacts.size());
-  result.skipped = log.broken;
+  result.skipped = log.unread;
   return result;
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "world/bands.h"
+
 namespace tovk {
 namespace {
 
@@ -64,7 +66,7 @@ std::string CabrilloQsoLine(const LoggedContact& contact, const std::string& myc
   PutAt(line, 49, mycheck);
   PutAt(line, 52, mysection);
   PutAt(line, 56, OneWord(contact.call));
-  PutAt(line, 67, RightAligned(std::to_string(contact.number), 4));
+  PutAt(line, 67, RightAligned(std::to_string(ContactNumber(contact)), 4));
   PutAt(line, 72, contact.prec);
   PutAt(line, 74, OneWord(contact.check));
   PutAt(line, 77, OneWord(contact.section));
@@ -72,7 +74,7 @@ std::string CabrilloQsoLine(const LoggedContact& contact, const std::string& myc
 }
 
 ExportResult ExportCabrillo(const Game& g, std::ostream& out) {
-  ParsedLog log = ParseLog(g.Lines(MemoId::Log));
+  const LogbookContacts log = ReadableContacts(g.log.book);
   int contacts = g.log.Mynumber > 1 ? g.log.Mynumber - 1 : 0;
   out << "START-OF-LOG: 3.0\r\n"
       << "CONTEST: ARRL-SS-SSB\r\n"
@@ -92,7 +94,7 @@ ExportResult ExportCabrillo(const Game& g, std::ostream& out) {
   ExportResult result;
   result.ok = static_cast<bool>(out);
   result.written = static_cast<int>(log.contacts.size());
-  result.skipped = log.broken;
+  result.skipped = log.unread;
   return result;
 }
 

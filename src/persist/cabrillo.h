@@ -1,6 +1,6 @@
 // The log in Cabrillo 3.0 for the Sweepstakes phone contest: a header with
 // the player's station and claimed score, then one QSO line per contact of
-// the logbook window in the contest's fixed column layout.
+// the logbook in the contest's fixed column layout.
 #pragma once
 
 #include <filesystem>
@@ -8,8 +8,8 @@
 #include <string>
 
 #include "persist/export_file.h"
-#include "persist/log_lines.h"
 #include "world/game.h"
+#include "world/logbook.h"
 
 namespace tovk {
 
@@ -19,9 +19,8 @@ std::string CabrilloQsoLine(const LoggedContact& contact, const std::string& myc
                             const std::string& myprec, const std::string& mycheck,
                             const std::string& mysection);
 
-// Writes the whole log from the game's logbook window. Lines that are not
-// contacts are left out; contact lines that cannot be read are counted as
-// skipped.
+// Writes the whole log from the game's logbook. Events are left out; entries
+// that cannot be read are counted as skipped.
 ExportResult ExportCabrillo(const Game& g, std::ostream& out);
 // The same into `file`, replaced only once it is completely written.
 ExportResult ExportCabrilloFile(const Game& g, const std::filesystem::path& file);

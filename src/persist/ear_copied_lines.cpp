@@ -50,7 +50,8 @@ std::optional<int> Number(std::string_view text) {
 }  // namespace
 
 std::vector<std::string> EarCopiedLines(const GameState& s) {
-  if (!s.options.Sound.copyByEar && s.log.EarCopied.empty()) return {};
+  const std::vector<EarCopiedContact> earCopied = EarCopiedContacts(s.log.book);
+  if (!s.options.Sound.copyByEar && earCopied.empty()) return {};
   std::vector<std::string> lines{kEarCopiedMarker};
   std::string inHand = "S";
   AddParts(inHand, s.contact.StationSent);
@@ -60,7 +61,7 @@ std::vector<std::string> EarCopiedLines(const GameState& s) {
     for (int place : s.log.KeptBack) keptBack += kBar + std::to_string(place);
     lines.push_back(std::move(keptBack));
   }
-  for (const EarCopiedContact& contact : s.log.EarCopied) {
+  for (const EarCopiedContact& contact : earCopied) {
     std::string line = "C|" + std::to_string(contact.serial);
     AddParts(line, contact.logged);
     AddParts(line, contact.sent);
@@ -86,7 +87,16 @@ void ReadEarCopiedLine(GameState& s, std::string_view line) {
   if (parts[0] != "C" || parts.size() != 12) return;
   const std::optional<int> serial = Number(parts[1]);
   if (!serial || *serial < 1) return;
-  s.log.EarCopied.push_back({*serial, PartsFrom(parts, 2), PartsFrom(parts, 7)});
+  // The real exchange joins the logged contact of that serial number; what
+  // the line says was logged is the contact's own columns again.
+  for (LogbookEntry& entry : s.log.book) {
+    LoggedContact& contact = entry.contact;
+    if (entry.kind != LogbookEntryKind::Contact || contact.serial != *serial || contact.sent) {
+      continue;
+    }
+    contact.sent = PartsFrom(parts, 7);
+    return;
+  }
 }
 
 }  // namespace tovk

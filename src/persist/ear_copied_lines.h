@@ -4,7 +4,9 @@
 //   S|number|prec|call|check|section          the contact in hand, as sent
 //   K|place|place...                          where the contact in hand's lines
 //                                             kept back stand (only when some are)
-//   C|serial|five parts logged|five parts sent  one line per logged contact
+//   C|serial|five parts logged|five parts sent  one line per contact logged
+//                                             while copying by ear, joined to
+//                                             the logbook's contact by serial
 //   # End of copied by ear
 // A game that never copied by ear has no such section, so its file is laid
 // out as before.
@@ -24,8 +26,9 @@ extern const char* const kEndOfEarCopiedMarker;
 // The section's lines, markers included; none when there is nothing to keep.
 std::vector<std::string> EarCopiedLines(const GameState& s);
 
-// Takes one line of the section into the game; a line of any other shape is
-// passed over.
+// Takes one line of the section into the game, after the logbook has been
+// read; a line of any other shape, or for a contact the logbook does not
+// hold, is passed over.
 void ReadEarCopiedLine(GameState& s, std::string_view line);
 
 }  // namespace tovk

@@ -1,9 +1,10 @@
-// Reading the logbook window back: the columns of a contact line between
-// their bars, trimmed, whatever their widths.
+// Reading the log section back: the columns of a contact line between their
+// bars, trimmed, whatever their widths, and the words of an event line.
 #include "persist/log_lines.h"
 
 #include <optional>
 
+#include "world/bands.h"
 #include "world/text.h"
 
 namespace tovk {
@@ -73,7 +74,7 @@ bool ParseExchangeColumns(const std::vector<std::string_view>& pieces, std::size
     return false;
   }
   contact.band = std::string(bandText);
-  contact.number = *number;
+  contact.number = std::string(TrimBlanks(pieces[band + 1]));
   contact.prec = std::string(prec);
   contact.check = std::string(check);
   return true;
@@ -113,71 +114,72 @@ std::string_view TrimRight(std::string_view text) {
   return text.substr(0, end + 1);
 }
 
+// The words of an event line after its time stamp; an event worded
+// otherwise is kept as its text.
+LoggedEvent ReadEvent(std::string_view words, int day, int hour, int minute) {
+  LoggedEvent event{day, hour, minute};
+  if (words == " - End of operation") event.what = LogbookEvent::EndOfOperation;
+  constexpr std::string_view kTimeout = "- Timeout for ";
+  if (!words.starts_with(kTimeout)) return event;
+  words.remove_prefix(kTimeout.size());
+  const std::size_t blank = words.find(' ');
+  const auto first = ParseDigits(words.substr(0, blank));
+  if (!first || blank == std::string_view::npos) return event;
+  const std::string_view rest = words.substr(blank);
+  if (rest == " minutes") {
+    event.what = LogbookEvent::OffTheAir;
+    event.minutes = *first;
+    return event;
+  }
+  constexpr std::string_view kHours = " Hours, and ";
+  if (!rest.starts_with(kHours)) return event;
+  const std::string_view minutes = rest.substr(kHours.size());
+  const auto second = ParseDigits(minutes.substr(0, minutes.find(' ')));
+  if (!second) return event;
+  event.what = LogbookEvent::Timeout;
+  event.hours = *first;
+  event.minutes = *second;
+  return event;
+}
+
+// The line as the entry: a line the game writes otherwise today keeps its
+// text.
+LogbookEntry KeepingItsText(LogbookEntry entry, std::string_view line) {
+  if (LogbookEntryText(entry) != line) entry.text = std::string(line);
+  return entry;
+}
+
 }  // namespace
 
-LogLine ParseLogLine(std::string_view line) {
-  LogLine result;
-  line = TrimRight(line);
-  if (line.empty()) {
-    result.kind = LogLineKind::Blank;
-    return result;
-  }
-  if (!line.starts_with(kDatePrefix)) return result;
+LogbookEntry ReadLogLine(std::string_view text) {
+  const LogbookEntry unread = LogbookEntry::AsText(std::string(text));
+  std::string_view line = TrimRight(text);
+  if (line.empty() || !line.starts_with(kDatePrefix)) return unread;
   line.remove_prefix(kDatePrefix.size());
 
   // Day, then "|HH:MM|".
   std::size_t bar = line.find('|');
-  if (bar == std::string_view::npos || bar > 2) return result;
+  if (bar == std::string_view::npos || bar > 2) return unread;
   auto day = ParseDigits(line.substr(0, bar));
-  if (!day || *day < 1 || *day > 30) return result;
+  if (!day || *day < 1 || *day > 30) return unread;
   line.remove_prefix(bar + 1);
-  if (line.size() < 6 || line[2] != ':' || line[5] != '|') return result;
+  if (line.size() < 6 || line[2] != ':' || line[5] != '|') return unread;
   auto hour = ParseDigits(line.substr(0, 2));
   auto minute = ParseDigits(line.substr(3, 2));
-  if (!hour || !minute || *hour > 23 || *minute > 59) return result;
+  if (!hour || !minute || *hour > 23 || *minute > 59) return unread;
   line.remove_prefix(6);
 
   // Event lines carry a dash where a contact line has its callsign.
   if (line.starts_with("- ") || line.starts_with(" - ")) {
-    result.kind = LogLineKind::Event;
-    return result;
+    return KeepingItsText(LogbookEntry::Of(ReadEvent(line, *day, *hour, *minute)), text);
   }
 
   LoggedContact contact;
   contact.day = *day;
   contact.hour = *hour;
   contact.minute = *minute;
-  if (!ParseColumns(line, contact)) return result;
-  result.kind = LogLineKind::Contact;
-  result.contact = std::move(contact);
-  return result;
-}
-
-ParsedLog ParseLog(const std::vector<std::string>& lines) {
-  ParsedLog log;
-  for (const std::string& text : lines) {
-    LogLine line = ParseLogLine(text);
-    if (line.kind == LogLineKind::Contact) log.contacts.push_back(std::move(line.contact));
-    if (line.kind == LogLineKind::Broken) ++log.broken;
-  }
-  return log;
-}
-
-int ContestHour(const LoggedContact& contact) {
-  return (contact.day - 18) * 24 + contact.hour - 21;
-}
-
-int BandIndex(std::string_view band) {
-  for (int i = 0; i < kBandCount; ++i) {
-    if (band == kBands[i]) return i;
-  }
-  return -1;
-}
-
-int BandFrequencyKhz(std::string_view band) {
-  constexpr int kFrequencies[kBandCount] = {3800, 7200, 14250, 21300, 28500};
-  int index = BandIndex(band);
-  return index < 0 ? 0 : kFrequencies[index];
+  if (!ParseColumns(line, contact)) return unread;
+  return KeepingItsText(LogbookEntry::Of(std::move(contact)), text);
 }
 
 }  // namespace tovk

@@ -1,4 +1,4 @@
-// The figures of the results summary, from the game and its logbook window.
+// The figures of the results summary, from the game and its logbook.
 #include "persist/results.h"
 
 #include <cstdio>
@@ -50,8 +50,8 @@ ResultsSummary ComputeResults(const Game& g) {
   summary.opMinutes = g.clock.OpMinutes;
   summary.operatingTime = FormatOperatingTime(g.clock.OpHours, g.clock.OpMinutes);
 
-  ParsedLog log = ParseLog(g.Lines(MemoId::Log));
-  summary.unreadLines = log.broken;
+  const LogbookContacts log = ReadableContacts(g.log.book);
+  summary.unreadLines = log.unread;
   for (const LoggedContact& contact : log.contacts) {
     int band = BandIndex(contact.band);
     if (band >= 0) ++summary.contactsPerBand[band];

@@ -1,13 +1,13 @@
 // The figures of the results summary: what the status bar counts, the
 // operating time, the contacts per band and per contest hour read from the
-// logbook window, and the sections still needed, by call area.
+// logbook, and the sections still needed, by call area.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "persist/log_lines.h"
+#include "world/bands.h"
 #include "world/game.h"
 
 namespace tovk {
@@ -32,7 +32,7 @@ struct ResultsSummary {
   std::array<int, kBandCount> contactsPerBand{};  // in the order of kBands
   std::array<int, kContestHours> contactsPerHour{};
   std::vector<NeededSections> sectionsNeeded;  // areas with a needed section, in area order
-  int unreadLines = 0;                         // logbook lines that look like no contact or event
+  int unreadLines = 0;                         // logbook entries no export can read
 };
 
 ResultsSummary ComputeResults(const Game& g);

@@ -12,6 +12,7 @@
 #include "persist/atomic_file.h"
 #include "persist/ear_copied_lines.h"
 #include "persist/file_text.h"
+#include "persist/log_lines.h"
 #include "world/section_map.h"
 #include "world/text.h"
 
@@ -102,9 +103,17 @@ bool PutWindow(LineWriter& out, const std::vector<std::string>& lines) {
   return true;
 }
 
+// The log section holds one line per logbook entry, as the Log window shows it.
+bool PutLogbook(LineWriter& out, const Logbook& log) {
+  for (const LogbookEntry& entry : log) {
+    if (!out.PutText(LogbookEntryText(entry))) return false;
+  }
+  return true;
+}
+
 bool PutWindows(LineWriter& out, const Game& g) {
   return out.Put(kIncomingMarker) && PutWindow(out, g.Lines(MemoId::Incoming)) &&
-         out.Put(kLogMarker) && PutWindow(out, g.Lines(MemoId::Log)) && out.Put(kOutgoingMarker) &&
+         out.Put(kLogMarker) && PutLogbook(out, g.log.book) && out.Put(kOutgoingMarker) &&
          PutWindow(out, g.Lines(MemoId::Outgoing)) && out.Put(kEndOfWindowsMarker);
 }
 
@@ -213,6 +222,10 @@ bool ReadWindow(LineReader& in, Game& g, MemoId memo, std::string_view endMarker
     in.Took();
     if (line == endMarker) return true;
     if (line == "*") continue;
+    if (memo == MemoId::Log) {
+      g.AddToLogbook(ReadLogLine(line));
+      continue;
+    }
     g.AppendLine(memo, std::move(line));
   }
 }
@@ -306,8 +319,8 @@ void ReadStations(LineReader& in, GameState& s) {
   }
 }
 
-// The contacts copied by ear, when the file has them; an older file has
-// none, and its contacts get no log check.
+// The contacts copied by ear, when the file has them, joined to the logbook's
+// contacts; an older file has none, and its contacts get no log check.
 void ReadEarCopied(LineReader& in, GameState& s) {
   s.log.KeptBack.clear();
   std::string line;

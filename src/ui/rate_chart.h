@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <array>
 
-#include "persist/log_lines.h"
+#include "world/bands.h"
 
 namespace tovk::ui {
 

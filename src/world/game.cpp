@@ -10,13 +10,29 @@ Game::Game(Screen& screen_, RandomSource& random_) : screen(screen_), random(ran
 }
 
 void Game::AppendLine(MemoId id, std::string line) {
+  if (id == MemoId::Log) {
+    AddToLogbook(LogbookEntry::AsText(std::move(line)));
+    return;
+  }
   screen.AppendLine(id, line);
   Lines(id).push_back(std::move(line));
 }
 
 void Game::ClearMemo(MemoId id) {
+  if (id == MemoId::Log) log.book.clear();
   Lines(id).clear();
   screen.ClearLines(id);
+}
+
+void Game::AddToLogbook(LogbookEntry entry) {
+  std::string line = LogbookEntryText(entry);
+  log.book.push_back(std::move(entry));
+  screen.AppendLine(MemoId::Log, line);
+  Lines(MemoId::Log).push_back(std::move(line));
+}
+
+void Game::ClearLogbook() {
+  ClearMemo(MemoId::Log);
 }
 
 void Game::SetAutoCqTimer(bool enabled) {

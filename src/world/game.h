@@ -64,8 +64,12 @@ struct Game : GameState {
   // Helpers that change what is shown and tell the screen.
   std::vector<std::string>& Lines(MemoId id) { return memo[static_cast<int>(id)]; }
   const std::vector<std::string>& Lines(MemoId id) const { return memo[static_cast<int>(id)]; }
+  // A line for the Log window goes into the logbook as its text.
   void AppendLine(MemoId id, std::string line);
   void ClearMemo(MemoId id);
+  // The logbook and the Log window that shows it, one line per entry.
+  void AddToLogbook(LogbookEntry entry);
+  void ClearLogbook();
   void ShowMessage(const std::string& text) { screen.ShowMessage(text); }
   void SetAutoCqTimer(bool enabled);
   void SetButtonEnabled(Button button, bool enabled);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "world/logbook.h"
 #include "world/text.h"
 
 namespace tovk {
@@ -132,26 +133,6 @@ struct OwnStation {
   int PowerFactor = 30;
 };
 
-// The five parts of an exchange as texts: as a station sent them, or as the
-// player logged them.
-struct ExchangeText {
-  std::string number;  // without the blanks the log pads it with
-  std::string prec;
-  std::string call;
-  std::string check;
-  std::string section;
-  friend bool operator==(const ExchangeText&, const ExchangeText&) = default;
-};
-
-// A contact copied by ear: what the player logged and what the station
-// really sent, for the log check.
-struct EarCopiedContact {
-  int serial = 0;  // the player's own serial number of the contact
-  ExchangeText logged;
-  ExchangeText sent;
-  friend bool operator==(const EarCopiedContact&, const EarCopiedContact&) = default;
-};
-
 // The other station and the contact in hand.
 struct ContactInHand {
   int StationIndex = 666;
@@ -212,8 +193,8 @@ struct LogAndScore {
   int SectionsWorked = 0;
   int DupeCount = 0;
   int ErrorCount = 0;
-  // Every contact logged while copying by ear, in the order logged.
-  std::vector<EarCopiedContact> EarCopied;
+  // The logbook: every contact logged and every event noted, in order.
+  Logbook book;
   // Copying by ear: where the lines said in the contact in hand stand in the
   // incoming window, shown as heard until the contact ends.
   std::vector<int> KeptBack;

@@ -10,6 +10,7 @@
 #include "app/log_check.h"
 #include "app/session.h"
 #include "persist/temp_folder.h"
+#include "support/logbook_lines.h"
 #include "support/session_fixture.h"
 #include "world/station_pool.h"
 
@@ -88,7 +89,7 @@ TEST_F(CopyByEarTest, heardNotShownUntilLoggedThenCheckedAndKeptThroughSaveResto
   ASSERT_TRUE(place >= 0 && place < static_cast<int>(g.Lines(MemoId::Incoming).size())) << place;
   EXPECT_EQ(g.Lines(MemoId::Incoming)[place], said);
   const EarCopiedContact kept{1, {"1", "B", "K2BD", "52", "EMA"}, {"1", "B", "K2BB", "53", "EMA"}};
-  ASSERT_EQ(g.log.EarCopied, std::vector<EarCopiedContact>{kept});
+  ASSERT_EQ(EarCopiedContacts(g.log.book), std::vector<EarCopiedContact>{kept});
 
   session->Run(Command::Results);
   const LogCheck& check = screen.logChecks.back();
@@ -116,12 +117,12 @@ TEST_F(CopyByEarTest, heardNotShownUntilLoggedThenCheckedAndKeptThroughSaveResto
   EXPECT_NE(ReadBytes(folder / "ear.sav").find("# Copied by ear\r\n"), std::string::npos);
   screen.answers = {true};
   session->Run(Command::NewGame);
-  EXPECT_TRUE(g.log.EarCopied.empty());
+  EXPECT_TRUE(EarCopiedContacts(g.log.book).empty());
   const std::size_t heardBefore = screen.heard.size();
   const std::size_t eventsBefore = screen.events.size();
   screen.files = {(folder / "ear.sav").string()};
   session->Run(Command::RestoreGame);
-  EXPECT_EQ(g.log.EarCopied, std::vector<EarCopiedContact>{kept});
+  EXPECT_EQ(EarCopiedContacts(g.log.book), std::vector<EarCopiedContact>{kept});
   EXPECT_EQ(g.Lines(MemoId::Incoming).back(), said);
   EXPECT_NE(std::find(screen.events.begin() + eventsBefore, screen.events.end(), "in|" + said),
             screen.events.end());
@@ -132,7 +133,7 @@ TEST_F(CopyByEarTest, heardNotShownUntilLoggedThenCheckedAndKeptThroughSaveResto
   session.reset();  // dropped without quitting
   screen.answers = {true};
   auto next = Started();
-  EXPECT_EQ(next->game().log.EarCopied, std::vector<EarCopiedContact>{kept});
+  EXPECT_EQ(EarCopiedContacts(next->game().log.book), std::vector<EarCopiedContact>{kept});
   EXPECT_EQ(next->game().Lines(MemoId::Log).size(), logLines + 1);
 }
 
@@ -200,15 +201,19 @@ TEST(LogCheckTest, checkedScoreCountsTheContactsWithoutMistakesAndTheirSections)
   RecordingScreen screen;
   ScriptedRandom random;
   Game g(screen, random);
-  g.Lines(MemoId::Log) = {
-      "1977/11/18|21:05|K1AA      | 40|    7| A | 12| CT  |    1",
-      "1977/11/18|21:09|VE8XX     | 40|   12| B | 55| YU  |    2",
-      "1977/11/18|21:12|K3CC      | 40|    3| A | 61| EMA |    3",
-  };
+  testing::RestoreLogbook(g, {
+                                 "1977/11/18|21:05|K1AA      | 40|    7| A | 12| CT  |    1",
+                                 "1977/11/18|21:09|VE8XX     | 40|  012| B | 55| YU  |    2",
+                                 "1977/11/18|21:12|K3CC      | 40|    3| A | 61| EMA |    3",
+                             });
   g.log.Mynumber = 4;
   g.log.SectionsWorked = 3;
-  g.log.EarCopied = {{2, {"012", "B", "VE8XX", "55", "YU"}, {"12", "B", "VE8XX", "55", "NWT"}},
-                     {3, {"3", "A", "K3CC", "61", "EMA"}, {"3", "B", "K3CC", "61", "EMA"}}};
+  g.log.book[1].contact.sent = ExchangeText{"12", "B", "VE8XX", "55", "NWT"};
+  g.log.book[2].contact.sent = ExchangeText{"3", "B", "K3CC", "61", "EMA"};
+  ASSERT_EQ(EarCopiedContacts(g.log.book),
+            (std::vector<EarCopiedContact>{
+                {2, {"012", "B", "VE8XX", "55", "YU"}, {"12", "B", "VE8XX", "55", "NWT"}},
+                {3, {"3", "A", "K3CC", "61", "EMA"}, {"3", "B", "K3CC", "61", "EMA"}}}));
   const LogCheck check = CheckLogCopiedByEar(g);
   EXPECT_EQ(check.checked, 2);
   EXPECT_EQ(check.correct, 1);

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "support/logbook_lines.h"
 #include "support/recording_screen.h"
 #include "support/scripted_random.h"
 
@@ -23,11 +24,12 @@ TEST(AdifTest, recordOfAKnownContact) {
                         .minute = 40,
                         .call = "W6XYZ",
                         .band = "20",
-                        .number = 140,
+                        .number = "140",
                         .prec = "B",
                         .check = "52",
                         .section = "EBAY",
-                        .serial = 37};
+                        .serial = 37,
+                        .sent = std::nullopt};
   EXPECT_EQ(AdifRecord(c, "Q1AAA"),
             "<CALL:5>W6XYZ <QSO_DATE:8>19771119 <TIME_ON:4>0240 <BAND:3>20m <MODE:3>SSB "
             "<CONTEST_ID:11>ARRL-SS-SSB <SRX:3>140 <STX:2>37 <PRECEDENCE:1>B <CHECK:2>52 "
@@ -39,7 +41,7 @@ TEST(AdifTest, handLoggedContactExports) {
   testing::ScriptedRandom random;
   Game g{screen, random};
   g.own.Mycall = "Q1AAA";
-  g.Lines(MemoId::Log) = {"1977/11/18|21:00|K1ABC     | 40| 99999999| Z | XX| CT  |    1"};
+  testing::RestoreLogbook(g, {"1977/11/18|21:00|K1ABC     | 40| 99999999| Z | XX| CT  |    1"});
   std::ostringstream out;
   ExportResult result = ExportAdif(g, out);
   EXPECT_EQ(result.written, 1);
@@ -57,12 +59,12 @@ TEST(AdifTest, exportHasHeaderThenOneRecordPerContact) {
   testing::ScriptedRandom random;
   Game g{screen, random};
   g.own.Mycall = "Q1AAA";
-  g.Lines(MemoId::Log) = {
-      "1977/11/18|21:00|- Start of operation",
-      "1977/11/18|21:05|K1ABC     | 40|   12| B | 69| CT  |    1",
-      "1977/11/18|21:07|K1ABC     | 40|   12| B | 69| CT  ",
-      "1977/11/18|21:40|KA9ABCDEFG| 10| 1234| A | 71| NYLI| 1000",
-  };
+  testing::RestoreLogbook(g, {
+                                 "1977/11/18|21:00|- Start of operation",
+                                 "1977/11/18|21:05|K1ABC     | 40|   12| B | 69| CT  |    1",
+                                 "1977/11/18|21:07|K1ABC     | 40|   12| B | 69| CT  ",
+                                 "1977/11/18|21:40|KA9ABCDEFG| 10| 1234| A | 71| NYLI| 1000",
+                             });
   std::ostringstream out;
   ExportResult result = ExportAdif(g, out);
   std::string text = out.str();

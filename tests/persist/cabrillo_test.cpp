@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "support/logbook_lines.h"
 #include "support/recording_screen.h"
 #include "support/scripted_random.h"
 
@@ -40,7 +41,7 @@ LoggedContact KnownContact() {
   c.minute = 5;
   c.call = "K1ABC";
   c.band = "40";
-  c.number = 12;
+  c.number = "12";
   c.prec = "B";
   c.check = "69";
   c.section = "CT";
@@ -104,8 +105,8 @@ TEST(CabrilloTest, handLoggedContactExportsWithEveryFieldApart) {
   testing::ScriptedRandom random;
   Game g{screen, random};
   g.own.Mycall = "Q1AAA";
-  g.Lines(MemoId::Log) = {"1977/11/18|21:00|K1ABC     | 40| 99999999| Z | XX| CT  |    1",
-                          "1977/11/18|21:02|K1 AB     | 40|   12| B | 69| Z   |    2"};
+  testing::RestoreLogbook(g, {"1977/11/18|21:00|K1ABC     | 40| 99999999| Z | XX| CT  |    1",
+                              "1977/11/18|21:02|K1 AB     | 40|   12| B | 69| Z   |    2"});
   std::ostringstream out;
   ExportResult result = ExportCabrillo(g, out);
   EXPECT_EQ(result.written, 2);
@@ -136,13 +137,13 @@ class CabrilloExportTest : public ::testing::Test {
     g.own.Mycheck = "68";
     g.log.Mynumber = 3;
     g.log.SectionsWorked = 2;
-    g.Lines(MemoId::Log) = {
-        "1977/11/18|21:00|- Start of operation",
-        "1977/11/18|21:05|K1ABC     | 40|   12| B | 69| CT  |    1",
-        "1977/11/18|21:09|N2EQ  edited by hand",
-        "1977/11/18|21:40|N2EQ      | 80|    3| A | 71| NYLI|    2",
-        "1977/11/19|00:10|- Timeout for 2 Hours, and 30 minutes",
-    };
+    testing::RestoreLogbook(g, {
+                                   "1977/11/18|21:00|- Start of operation",
+                                   "1977/11/18|21:05|K1ABC     | 40|   12| B | 69| CT  |    1",
+                                   "1977/11/18|21:09|N2EQ  edited by hand",
+                                   "1977/11/18|21:40|N2EQ      | 80|    3| A | 71| NYLI|    2",
+                                   "1977/11/19|00:10|- Timeout for 2 Hours, and 30 minutes",
+                               });
   }
 
   std::vector<std::string> Export(ExportResult& result) {

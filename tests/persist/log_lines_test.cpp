@@ -5,20 +5,22 @@
 #include <gtest/gtest.h>
 
 #include "engine/contact_fixture.h"
+#include "support/logbook_lines.h"
+#include "world/bands.h"
 
 namespace tovk {
 namespace {
 
 TEST(LogLinesTest, readsEveryColumnOfAContactLine) {
-  LogLine line = ParseLogLine("1977/11/19|02:40|W6XYZ     | 20|  140| B | 52| EBAY|   37");
-  ASSERT_EQ(line.kind, LogLineKind::Contact);
+  LogbookEntry line = ReadLogLine("1977/11/19|02:40|W6XYZ     | 20|  140| B | 52| EBAY|   37");
+  ASSERT_EQ(line.kind, LogbookEntryKind::Contact);
   const LoggedContact& c = line.contact;
   EXPECT_EQ(c.day, 19);
   EXPECT_EQ(c.hour, 2);
   EXPECT_EQ(c.minute, 40);
   EXPECT_EQ(c.call, "W6XYZ");
   EXPECT_EQ(c.band, "20");
-  EXPECT_EQ(c.number, 140);
+  EXPECT_EQ(ContactNumber(c), 140);
   EXPECT_EQ(c.prec, "B");
   EXPECT_EQ(c.check, "52");
   EXPECT_EQ(c.section, "EBAY");
@@ -26,21 +28,21 @@ TEST(LogLinesTest, readsEveryColumnOfAContactLine) {
 }
 
 TEST(LogLinesTest, numbersWiderThanTheirColumnStillRead) {
-  LogLine line = ParseLogLine("1977/11/20|13:07|KA9ABCDEFG| 10| 12345| A | 76| ND  | 10001");
-  ASSERT_EQ(line.kind, LogLineKind::Contact);
+  LogbookEntry line = ReadLogLine("1977/11/20|13:07|KA9ABCDEFG| 10| 12345| A | 76| ND  | 10001");
+  ASSERT_EQ(line.kind, LogbookEntryKind::Contact);
   EXPECT_EQ(line.contact.call, "KA9ABCDEFG");
-  EXPECT_EQ(line.contact.number, 12345);
+  EXPECT_EQ(ContactNumber(line.contact), 12345);
   EXPECT_EQ(line.contact.serial, 10001);
 }
 
 TEST(LogLinesTest, eventLinesAreToldApartFromContacts) {
-  EXPECT_EQ(ParseLogLine("1977/11/18|21:00|- Start of operation").kind, LogLineKind::Event);
-  EXPECT_EQ(ParseLogLine("1977/11/19|00:10|- Timeout for 2 Hours, and 30 minutes").kind,
-            LogLineKind::Event);
-  EXPECT_EQ(ParseLogLine("1977/11/19|00:10|- Timeout for 45 minutes").kind, LogLineKind::Event);
-  EXPECT_EQ(ParseLogLine("1977/11/20|09:12| - End of operation").kind, LogLineKind::Event);
-  EXPECT_EQ(ParseLogLine("").kind, LogLineKind::Blank);
-  EXPECT_EQ(ParseLogLine("   \r").kind, LogLineKind::Blank);
+  EXPECT_EQ(ReadLogLine("1977/11/18|21:00|- Start of operation").kind, LogbookEntryKind::Event);
+  EXPECT_EQ(ReadLogLine("1977/11/19|00:10|- Timeout for 2 Hours, and 30 minutes").kind,
+            LogbookEntryKind::Event);
+  EXPECT_EQ(ReadLogLine("1977/11/19|00:10|- Timeout for 45 minutes").kind, LogbookEntryKind::Event);
+  EXPECT_EQ(ReadLogLine("1977/11/20|09:12| - End of operation").kind, LogbookEntryKind::Event);
+  EXPECT_EQ(ReadLogLine("").kind, LogbookEntryKind::Blank);
+  EXPECT_EQ(ReadLogLine("   \r").kind, LogbookEntryKind::Blank);
 }
 
 // Every contact line the game can write reads back, whatever the widths of
@@ -73,11 +75,11 @@ TEST(LogLinesTest, everyLineLoggingCanWriteReadsBack) {
        6},
   };
   for (const Case& c : cases) {
-    LogLine line = ParseLogLine(c.line);
-    ASSERT_EQ(line.kind, LogLineKind::Contact) << c.line;
+    LogbookEntry line = ReadLogLine(c.line);
+    ASSERT_EQ(line.kind, LogbookEntryKind::Contact) << c.line;
     EXPECT_EQ(line.contact.call, c.call) << c.line;
     EXPECT_EQ(line.contact.band, "40") << c.line;
-    EXPECT_EQ(line.contact.number, c.number) << c.line;
+    EXPECT_EQ(ContactNumber(line.contact), c.number) << c.line;
     EXPECT_EQ(line.contact.prec, c.prec) << c.line;
     EXPECT_EQ(line.contact.check, c.check) << c.line;
     EXPECT_EQ(line.contact.section, c.section) << c.line;
@@ -103,21 +105,26 @@ TEST(LogLinesTest, linesTheGameCannotWriteAreBroken) {
       "1977/11/18|21:05|K1ABC     | 40|   12| B | 69| CT  ",          // own number missing
       "1977/11/18|21:05|K1ABC     | 40|   12| B | 69| CT  |    1| 5",
   };
-  for (const char* text : broken) EXPECT_EQ(ParseLogLine(text).kind, LogLineKind::Broken) << text;
+  for (const char* text : broken)
+    EXPECT_EQ(ReadLogLine(text).kind, LogbookEntryKind::Unread) << text;
 }
 
 TEST(LogLinesTest, aLogCountsBrokenLinesButNotEventsOrBlanks) {
-  ParsedLog log = ParseLog({
-      "1977/11/18|21:00|- Start of operation",
-      "1977/11/18|21:05|K1ABC     | 40|   12| B | 69| CT  |    1",
-      "",
-      "1977/11/18|21:06|N2EQ  edited by hand",
-      "1977/11/18|21:09|W6XYZ     | 40|    9| B | 52| SF  |    3",
-      "1977/11/18|22:00| - End of operation",
-  });
+  testing::RecordingScreen screen;
+  testing::ScriptedRandom random;
+  Game g(screen, random);
+  testing::RestoreLogbook(g, {
+                                 "1977/11/18|21:00|- Start of operation",
+                                 "1977/11/18|21:05|K1ABC     | 40|   12| B | 69| CT  |    1",
+                                 "",
+                                 "1977/11/18|21:06|N2EQ  edited by hand",
+                                 "1977/11/18|21:09|W6XYZ     | 40|    9| B | 52| SF  |    3",
+                                 "1977/11/18|22:00| - End of operation",
+                             });
+  const LogbookContacts log = ReadableContacts(g.log.book);
   ASSERT_EQ(log.contacts.size(), 2u);
   EXPECT_EQ(log.contacts[1].call, "W6XYZ");
-  EXPECT_EQ(log.broken, 1);
+  EXPECT_EQ(log.unread, 1);
 }
 
 TEST(LogLinesTest, contestHoursCountFromTheStartOnDayEighteen) {
@@ -150,14 +157,14 @@ TEST_F(LoggedLineTest, aLoggedContactReadsBackAsLogged) {
   LogQso(g);
 
   ASSERT_FALSE(Logbook().empty());
-  LogLine line = ParseLogLine(Logbook().back());
-  ASSERT_EQ(line.kind, LogLineKind::Contact) << Logbook().back();
+  LogbookEntry line = ReadLogLine(Logbook().back());
+  ASSERT_EQ(line.kind, LogbookEntryKind::Contact) << Logbook().back();
   EXPECT_EQ(line.contact.day, 19);
   EXPECT_EQ(line.contact.hour, 3);
   EXPECT_EQ(line.contact.minute, 5);
   EXPECT_EQ(line.contact.call, "KA9ABCDEFG");
   EXPECT_EQ(line.contact.band, "20");
-  EXPECT_EQ(line.contact.number, 12);
+  EXPECT_EQ(ContactNumber(line.contact), 12);
   EXPECT_EQ(line.contact.prec, "B");
   EXPECT_EQ(line.contact.check, "69");
   EXPECT_EQ(line.contact.section, "EBAY");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/logbook_lines.h"
 #include "support/recording_screen.h"
 #include "support/scripted_random.h"
 #include "world/sections.h"
@@ -26,15 +27,15 @@ class ResultsTest : public ::testing::Test {
     for (int section : {0, 8, 34})
       g.map.SectionStatus[section] = SectionState::Worked;  // CT, NYLI, EBAY
     g.map.SectionStatus[1] = SectionState::Heard;           // EMA heard only
-    g.Lines(MemoId::Log) = {
-        "1977/11/18|21:00|- Start of operation",
-        "1977/11/18|21:05|K1ABC     | 40|   12| B | 69| CT  |    1",
-        "1977/11/18|21:59|K1ABD     | 40|   13| B | 70| CT  |    2",
-        "1977/11/18|22:41|N2EQ      | 80|    3| A | 71| NYLI|    3",
-        "1977/11/19|00:10|- Timeout for 2 Hours, and 30 minutes",
-        "1977/11/21|02:40|W6XYZ     | 10|  140| B | 52| EBAY|    4",
-        "1977/11/21|02:41|W6XYZ     | 10|  140| B | 52 EBAY |    5",
-    };
+    testing::RestoreLogbook(g, {
+                                   "1977/11/18|21:00|- Start of operation",
+                                   "1977/11/18|21:05|K1ABC     | 40|   12| B | 69| CT  |    1",
+                                   "1977/11/18|21:59|K1ABD     | 40|   13| B | 70| CT  |    2",
+                                   "1977/11/18|22:41|N2EQ      | 80|    3| A | 71| NYLI|    3",
+                                   "1977/11/19|00:10|- Timeout for 2 Hours, and 30 minutes",
+                                   "1977/11/21|02:40|W6XYZ     | 10|  140| B | 52| EBAY|    4",
+                                   "1977/11/21|02:41|W6XYZ     | 10|  140| B | 52 EBAY |    5",
+                               });
   }
 };
 

@@ -160,6 +160,61 @@ TEST_F(SavedGameTest, handWrittenFileReadsIntoTheGameAndTheWindow) {
   EXPECT_TRUE(screen.messages.empty());
 }
 
+// The log section reads back as the logbook's records in every layout the
+// game has written: a line in an older layout or edited by hand keeps its
+// text, so the file is written again as it was.
+TEST_F(SavedGameTest, logSectionReadsBackAsRecordsInEveryLayout) {
+  const std::vector<std::string> logLines = {
+      "1977/11/18|21:00|- Start of operation",
+      "1977/11/18|21:05|K1A       | 40|  012| B | 69| CT  |    1",
+      "1977/11/18|21:06|K2B      | 40|   12| B | 69| Z  |    2",  // the older columns
+      "1977/11/18|21:09|N2EQ  edited by hand",
+      "",
+      "1977/11/19|00:10|- Timeout for 2 Hours, and 30 minutes",
+      "1977/11/19|03:00|- Timeout for 45 minutes",
+      "1977/11/20|09:12| - End of operation",
+  };
+  const std::string file = HandWritten(Join(std::vector<std::string>{"#Memo1", "#Memo2"}, logLines,
+                                            std::vector<std::string>{"#Memo3", "# End of Memos"}));
+  ASSERT_TRUE(Read(file).ok);
+
+  using Kind = LogbookEntryKind;
+  const std::vector<std::pair<Kind, bool>> kinds = {
+      {Kind::Event, false}, {Kind::Contact, false}, {Kind::Contact, true}, {Kind::Unread, true},
+      {Kind::Blank, false}, {Kind::Event, false},   {Kind::Event, false},  {Kind::Event, false}};
+  ASSERT_EQ(g.log.book.size(), kinds.size());
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    EXPECT_EQ(g.log.book[i].kind, kinds[i].first) << logLines[i];
+    EXPECT_EQ(g.log.book[i].text.empty(), !kinds[i].second) << logLines[i];
+  }
+  EXPECT_EQ(g.log.book[1].contact,
+            (LoggedContact{18, 21, 5, "K1A", "40", "012", "B", "69", "CT", 1, std::nullopt}));
+  EXPECT_EQ(g.log.book[2].contact.call, "K2B");
+  EXPECT_EQ(g.log.book[5].event, (LoggedEvent{19, 0, 10, LogbookEvent::Timeout, 2, 30}));
+  EXPECT_EQ(g.log.book[6].event, (LoggedEvent{19, 3, 0, LogbookEvent::OffTheAir, 0, 45}));
+  EXPECT_EQ(g.log.book[7].event.what, LogbookEvent::EndOfOperation);
+  EXPECT_EQ(ReadableContacts(g.log.book).unread, 1);
+  // Without a copied-by-ear section, no contact has a real exchange.
+  EXPECT_TRUE(EarCopiedContacts(g.log.book).empty());
+  EXPECT_EQ(g.Lines(MemoId::Log), logLines);
+  EXPECT_EQ(Written(g), file);
+
+  // The copied-by-ear section joins each contact's real exchange to it by
+  // serial number; a line for a contact the log does not hold is passed over.
+  const std::string ear =
+      FileText({"# Copied by ear", "S| 12|B|K9XYZ|59|IL", "C|1|012|B|K1A|69|CT|12|B|K1AB|69|CT",
+                "C|7|3|A|W1AW|50|CT|3|A|W1AW|50|CT", "# End of copied by ear"});
+  Game restored{screen, random};
+  restored.pool.StationMax = g.pool.StationMax;
+  std::istringstream in(file + ear);
+  ASSERT_TRUE(ReadSavedGameFrom(restored, in).ok);
+  EXPECT_EQ(EarCopiedContacts(restored.log.book),
+            (std::vector<EarCopiedContact>{
+                {1, {"012", "B", "K1A", "69", "CT"}, {"12", "B", "K1AB", "69", "CT"}}}));
+  EXPECT_NE(Written(restored).find("\r\nC|1|012|B|K1A|69|CT|12|B|K1AB|69|CT\r\n# End"),
+            std::string::npos);
+}
+
 TEST_F(SavedGameTest, playedGameComesBackAsItWas) {
   testing::RecordingScreen screen2;
   Game played{screen2, random};

@@ -8,6 +8,7 @@
 
 #include "engine/actions.h"
 #include "persist/temp_folder.h"
+#include "support/logbook_lines.h"
 #include "term/command.h"
 #include "term/command_runner.h"
 #include "term/term_fixture.h"
@@ -76,8 +77,8 @@ class AfterContestTest : public TermFixture {
     g.own.Mycall = "K1ABC";
     g.log.Mynumber = 2;
     g.log.SectionsWorked = 1;
-    g.AppendLine(MemoId::Log, "1977/11/18|21:05|W1AW      | 40|   12| B | 69| CT  |    1");
-    g.AppendLine(MemoId::Log, "1977/11/18|21:09|N2EQ  edited by hand");
+    testing::RestoreLogbook(g, {"1977/11/18|21:05|W1AW      | 40|   12| B | 69| CT  |    1",
+                                "1977/11/18|21:09|N2EQ  edited by hand"});
     Printed();
   }
   void Run(const std::string& line) { RunCommand(session, screen, ParseCommand(line)); }

@@ -56,7 +56,7 @@ void PutKnownLog(Game& g) {
                            "1977/11/18|21:05|W1AW      | 40|   12| B | 69| CT  |    1",
                            "1977/11/18|21:09|N2EQ  edited by hand",
                            "1977/11/19|00:40|VE3EJ     | 20|    3| A | 71| ONT |    2"})
-    g.AppendLine(MemoId::Log, line);
+    g.AddToLogbook(ReadLogLine(line));
 }
 
 // A whole contest played by the robot operator, saved as the Save button
@@ -248,7 +248,7 @@ void ResultsDialogTest::endOfARestoredContestAddsOneHistoryLineAndShowsTheSummar
   ui::ResultsDialog* results = w.ResultsWindow();
   QVERIFY(results && results->isVisible());
   QCOMPARE(results->HistoryTable()->rowCount(), 1);
-  const ParsedLog log = ParseLog(g.Lines(MemoId::Log));
+  const LogbookContacts log = ReadableContacts(g.log.book);
   int charted = 0;
   for (int count : results->Chart()->Counts()) charted += count;
   QCOMPARE(charted, int(log.contacts.size()));
