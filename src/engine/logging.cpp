@@ -125,7 +125,7 @@ void ReportSection(Game& g) {
 
 void LogQso(Game& g) {
   if (!g.ExchangeSent) {
-    g.AppendLine(MemoId::Incoming, "RPT?");
+    g.Say(ByStationInHand(g).Word("RPT?"));
     g.ShowMessage("Send the Contest Exchange first!");
     ++g.ErrorCount;
     EngineStep(g);

@@ -20,24 +20,37 @@ constexpr std::array<const char*, 8> kRepeatRequests = {"SORRY OM, QRM ... TRY A
                                                         "CHECK?"};
 
 // The one part of the exchange a single-part send button transmits.
-std::string OnePart(const Game& g, Button sender) {
+Transmission OnePart(const Game& g, Button sender) {
   switch (sender) {
     case Button::SendNumber:
-      return std::to_string(g.Mynumber);
+      return ByPlayer(g).Add(SaidKind::Number, std::to_string(g.Mynumber));
     case Button::SendPrecedence:
-      return g.Myprec;
+      return ByPlayer(g).Add(SaidKind::Precedence, g.Myprec);
     case Button::SendCheck:
-      return g.Mycheck;
+      return ByPlayer(g).Add(SaidKind::Check, g.Mycheck);
     default:
-      return g.Mysection;
+      return ByPlayer(g).Add(SaidKind::Section, g.Mysection);
   }
+}
+
+// The whole exchange: "W1AW UR 12 A K1XYZ Check 72 CT".
+Transmission WholeExchange(const Game& g) {
+  return ByPlayer(g)
+      .Call(g.Hiscall)
+      .Word("UR")
+      .Add(SaidKind::Number, std::to_string(g.Mynumber))
+      .Add(SaidKind::Precedence, g.Myprec)
+      .Call(g.Mycall)
+      .Word("Check")
+      .Add(SaidKind::Check, g.Mycheck)
+      .Add(SaidKind::Section, g.Mysection);
 }
 
 // The station did not copy the exchange and asks for it again: the exchange
 // counts as not sent until the next send.
 void StationAsksForRepeat(Game& g) {
   g.TempText = kRepeatRequests[g.Draw(8)];
-  g.AppendLine(MemoId::Incoming, g.TempText);
+  g.Say(ByStationInHand(g).Words(g.TempText));
   g.ExchangeSent = false;
   if (g.Assist) g.SetButtonEnabled(Button::LogQso, false);
 }
@@ -53,13 +66,11 @@ void SendExchange(Game& g, Button sender) {
     return;
   }
   if (sender == Button::SendMessage) {
-    g.AppendLine(MemoId::Outgoing, g.Hiscall + " UR " + std::to_string(g.Mynumber) + " " +
-                                       g.Myprec + " " + g.Mycall + " Check " + g.Mycheck + " " +
-                                       g.Mysection);
+    g.Say(WholeExchange(g));
     AdvanceClock(g, 1 + g.Draw(5), true);
   } else {
     AdvanceClock(g, 1 + g.Draw(3), true);
-    g.AppendLine(MemoId::Outgoing, OnePart(g, sender));
+    g.Say(OnePart(g, sender));
   }
   g.ExchangeSent = true;
 
@@ -77,24 +88,28 @@ void SendExchange(Game& g, Button sender) {
 
 void SendQsl(Game& g) {
   g.SetAutoCqTimer(false);
-  g.AppendLine(MemoId::Outgoing, "QSL");
+  g.Say(ByPlayer(g).Word("QSL"));
   EngineStep(g);
   AdvanceClock(g, 1, true);
   if (g.PartReceived[Part::Signoff]) {
-    g.AppendLine(MemoId::Incoming, g.Draw(10) >= 5 ? "73 CUL" : "TU");
+    if (g.Draw(10) >= 5) {
+      g.Say(ByStationInHand(g).Word("73").Word("CUL"));
+    } else {
+      g.Say(ByStationInHand(g).Word("TU"));
+    }
     return;
   }
   if (g.Draw(10) >= 2) {
     g.PartReceived[Part::Signoff] = true;
-    g.AppendLine(MemoId::Incoming, "TU");
+    g.Say(ByStationInHand(g).Word("TU"));
     return;
   }
-  g.AppendLine(MemoId::Incoming, "QSL?");
+  g.Say(ByStationInHand(g).Word("QSL?"));
 }
 
 void AskForRepeat(Game& g) {
   g.SetAutoCqTimer(false);
-  g.AppendLine(MemoId::Outgoing, "AGN");
+  g.Say(ByPlayer(g).Word("AGN"));
   AdvanceClock(g, 1 + g.Draw(3), true);
   // After a clear (a mishap, Clr Xchg, a new CQ) nobody is in hand to ask.
   const bool nobodyInHand = g.StationState == ssNone || g.StationState == ssCQSent;
@@ -110,10 +125,10 @@ void AskForRepeat(Game& g) {
 
 void SendWorkedBefore(Game& g) {
   g.SetAutoCqTimer(false);
-  g.AppendLine(MemoId::Outgoing, "B4");
+  g.Say(ByPlayer(g).Word("B4"));
   EngineStep(g);
   if (g.Draw(10) < 2) return;  // the station stays on
-  if (g.Draw(10) >= 6) g.AppendLine(MemoId::Incoming, "SRI");
+  if (g.Draw(10) >= 6) g.Say(ByStationInHand(g).Word("SRI"));
   g.StationState = ssNone;
   ClearContact(g);
 }

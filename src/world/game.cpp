@@ -14,6 +14,12 @@ void Game::AppendLine(MemoId id, std::string line) {
   Lines(id).push_back(std::move(line));
 }
 
+void Game::Say(const Transmission& said) {
+  const MemoId id = said.sender.kind == SenderKind::Player ? MemoId::Outgoing : MemoId::Incoming;
+  screen.Say(id, said);
+  Lines(id).push_back(TextOf(said));
+}
+
 void Game::ClearMemo(MemoId id) {
   Lines(id).clear();
   screen.ClearLines(id);

@@ -65,6 +65,10 @@ struct Game : GameState {
   std::vector<std::string>& Lines(MemoId id) { return memo[static_cast<int>(id)]; }
   const std::vector<std::string>& Lines(MemoId id) const { return memo[static_cast<int>(id)]; }
   void AppendLine(MemoId id, std::string line);
+  // Puts `said` on the air: its text form goes into the window, the player's
+  // into the outgoing one, every other station's into the incoming one, and
+  // the record to the screen.
+  void Say(const Transmission& said);
   void ClearMemo(MemoId id);
   void ShowMessage(const std::string& text) { screen.ShowMessage(text); }
   void SetAutoCqTimer(bool enabled);
