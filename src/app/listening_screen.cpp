@@ -20,8 +20,8 @@ void ListeningScreen::AppendLine(MemoId memo, const std::string& line) {
 }
 
 void ListeningScreen::Say(MemoId memo, const Transmission& said) {
-  // A restore only reads windows: nothing is said meanwhile, and anything
-  // that were would be shown as a plain line.
+  // A restore only reads the windows back: whatever is said meanwhile is
+  // shown as a plain line, never heard.
   if (restoring_) {
     AppendLine(memo, TextOf(said));
     return;
