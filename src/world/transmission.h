@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "world/game_state.h"
@@ -100,7 +101,8 @@ Noise LostInExchange(SaidKind kind);
 // The line the window shows for `said`.
 std::string TextOf(const Transmission& said);
 
-// The transmissions' senders as the game state names them.
+// A transmission, with nothing said yet, by each sender as the game state
+// names it.
 Transmission ByPlayer(const GameState& g);
 Transmission ByStationInHand(const GameState& g);
 Transmission ByPhonePatch(std::string call);
