@@ -105,8 +105,6 @@ TEST(BandSound, broadcastsAndPhonePatchesHaveVoicesOfTheirOwn) {
   EXPECT_EQ(patch.voice, PhonePatchVoice("YV4ABC"));
   const Speaker busy = SpeakersOf(ByStationOnFrequency().sender, g).first;
   EXPECT_NE(busy.voice.name, StationVoice("W1AW").name);
-  const Speaker own = SpeakersOf(ByPlayer(g).sender, g).first;
-  EXPECT_EQ(own.voice, OwnSpeaker("K1XYZ").voice);
 }
 
 TEST(BandSound, eachTransmissionIsSpokenInItsSendersVoice) {

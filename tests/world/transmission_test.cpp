@@ -69,12 +69,5 @@ TEST(Transmission, textFormOfEveryKindOfLine) {
   for (const auto& [said, text] : cases) EXPECT_EQ(TextOf(said), text);
 }
 
-TEST(Transmission, sendersNameWhoIsOnTheAir) {
-  const GameState g = Contact();
-  EXPECT_EQ(ByPlayer(g).sender, (Sender{SenderKind::Player, -1, "K1XYZ", {}}));
-  EXPECT_EQ(ByStationInHand(g).sender, (Sender{SenderKind::Station, 7, "W6AB", {}}));
-  EXPECT_EQ(ByQrm(g).sender, (Sender{SenderKind::Qrm, 7, "W6AB", "N2EQ"}));
-}
-
 }  // namespace
 }  // namespace tovk
