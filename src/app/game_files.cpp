@@ -24,13 +24,13 @@ FileRequest SavedGameRequest(const Game& g, bool save, std::string title, std::s
   request.title = std::move(title);
   request.filter = std::move(filter);
   request.folder = g.folder.string();
-  request.fileName = g.SavedGameFile;
+  request.fileName = g.options.SavedGameFile;
   return request;
 }
 
 // Something happened in this game worth asking about before it is lost.
 bool GameWasPlayed(const GameState& s) {
-  return s.OpHours > 0 || s.OpMinutes > 0 || s.Mynumber > 1;
+  return s.clock.OpHours > 0 || s.clock.OpMinutes > 0 || s.log.Mynumber > 1;
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void SaveGame(Game& g) {
   std::string name = *chosen;
   if (name.find(".sav") == std::string::npos) name += ".sav";
   if (FileExists(g, name) && !Confirm(g, name + " exists, overwrite ?")) return;
-  g.SavedGameFile = name;
+  g.options.SavedGameFile = name;
   WriteSavedGame(g);
 }
 
@@ -51,9 +51,9 @@ void RestoreGame(Game& g) {
   if (!chosen) return;
   // The name becomes the saved-game name even when the file is missing, so
   // the next Save proposes it.
-  g.SavedGameFile = *chosen;
-  if (!FileExists(g, g.SavedGameFile)) {
-    g.ShowMessage(g.SavedGameFile + " does not exist");
+  g.options.SavedGameFile = *chosen;
+  if (!FileExists(g, g.options.SavedGameFile)) {
+    g.ShowMessage(g.options.SavedGameFile + " does not exist");
     return;
   }
   NewGame(g);
@@ -65,7 +65,7 @@ void RestoreGame(Game& g) {
 bool QuitGame(Game& g) {
   if (!Confirm(g, "Are you sure ?")) return false;
   g.SetAutoCqTimer(false);
-  if (g.AutoSave) {
+  if (g.options.AutoSave) {
     WriteSavedGame(g);
   } else if (GameWasPlayed(g) && Confirm(g, "Save the game")) {
     SaveGame(g);
@@ -80,7 +80,7 @@ void ChooseSavedGameFile(Game& g) {
   auto chosen = g.screen.ChooseFile(
       SavedGameRequest(g, false, "Select Save Game File ?", "Saved files|*.sav|All files|*.*"));
   if (!chosen) return;
-  g.SavedGameFile = *chosen;
+  g.options.SavedGameFile = *chosen;
 }
 
 }  // namespace tovk

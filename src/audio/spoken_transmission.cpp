@@ -14,7 +14,7 @@ namespace {
 // The section of the station in hand, where a shared section name is looked up.
 int SectionOf(const Sender& sender, const GameState& g) {
   if (sender.poolIndex < 0 || sender.poolIndex >= kPoolSize) return -1;
-  return g.StationSection[sender.poolIndex];
+  return g.pool.stations[sender.poolIndex].section;
 }
 
 // A word as written: a procedure word as operators say it, anything shaped

@@ -39,7 +39,7 @@ double OwnStrength(std::string_view call) {
 
 int SectionOf(const Sender& sender, const GameState& g) {
   if (sender.poolIndex < 0 || sender.poolIndex >= kPoolSize) return -1;
-  return g.StationSection[sender.poolIndex];
+  return g.pool.stations[sender.poolIndex].section;
 }
 
 // The station in hand, at the strength of its path.
@@ -61,9 +61,10 @@ Speaker OtherStation(const Speaker& first, const std::string& call, const GameSt
 // A station already on the frequency, nobody the game names: one voice per
 // moment of the contest, unlike the station in hand's.
 Speaker StationOnFrequency(const GameState& g) {
-  const std::string moment = "busy " + std::to_string(g.Day) + ":" + std::to_string(g.Hour) + ":" +
-                             std::to_string(g.Minute) + ":" + std::to_string(g.Second);
-  return {moment, VoiceUnlike(moment, StationVoice(g.Hiscall.str())), -2, 3};
+  const std::string moment = "busy " + std::to_string(g.clock.Day) + ":" +
+                             std::to_string(g.clock.Hour) + ":" + std::to_string(g.clock.Minute) +
+                             ":" + std::to_string(g.clock.Second);
+  return {moment, VoiceUnlike(moment, StationVoice(g.contact.Hiscall.str())), -2, 3};
 }
 
 }  // namespace

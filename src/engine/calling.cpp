@@ -17,15 +17,19 @@ namespace {
 
 // The player calls the station in hand: "W1AW DE K1XYZ".
 Transmission CallToStation(const Game& g) {
-  return ByPlayer(g).Call(g.Hiscall).Word("DE").Call(g.Mycall);
+  return ByPlayer(g).Call(g.contact.Hiscall).Word("DE").Call(g.own.Mycall);
 }
 
 // The call to a station whose callsign may not have been copied.
 Transmission CallLine(const Game& g, bool sectionFallback) {
-  if (g.PartReceived[Part::Call]) return CallToStation(g);
+  if (g.contact.PartReceived[Part::Call]) return CallToStation(g);
   if (sectionFallback)
-    return ByPlayer(g).Word("QRZ").Add(SaidKind::Section, g.Hissection).Word("DE").Call(g.Mycall);
-  return ByPlayer(g).Word("QRZ").Word("DE").Call(g.Mycall);
+    return ByPlayer(g)
+        .Word("QRZ")
+        .Add(SaidKind::Section, g.contact.Hissection)
+        .Word("DE")
+        .Call(g.own.Mycall);
+  return ByPlayer(g).Word("QRZ").Word("DE").Call(g.own.Mycall);
 }
 
 // The QRM line: two stations over each other under noise.
@@ -68,12 +72,16 @@ void CallStationInQSO(Game& g) {
   }
   if (reaction == 1) {
     // Its contact has just ended: it is asking QRZ now.
-    g.StationState = ssHeardQRZ;
+    g.contact.StationState = ssHeardQRZ;
     NoResponse(g, NoResponseKind::NoResponse);
     return;
   }
   if (g.Draw(10) < 5) g.Say(ByStationInHand(g).Words("I'M IN QSO"));
-  g.Say(ByStationInHand(g).Call(g.OtherCall).Word("DE").Call(g.Hiscall).Words("SRI QRM, RPT"));
+  g.Say(ByStationInHand(g)
+            .Call(g.contact.OtherCall)
+            .Word("DE")
+            .Call(g.contact.Hiscall)
+            .Words("SRI QRM, RPT"));
 }
 
 void CallStationThatCalledSomeone(Game& g) {
@@ -86,7 +94,7 @@ void CallStationThatCalledSomeone(Game& g) {
     g.Say(QrmLine(g));
     return;
   }
-  if (g.Band == "40" && g.Hour >= 20 && !HeardByStation(g)) {
+  if (g.radio.Band == "40" && g.clock.Hour >= 20 && !HeardByStation(g)) {
     g.Say(QrmLine(g));
     return;
   }
@@ -112,16 +120,16 @@ bool DeclinedAsWorkedBefore(Game& g) {
   if (!(g.Draw(10) < 7 && StationInHandWorked(g))) return false;
   switch (g.Draw(7)) {
     case 0:
-      g.Say(ByStationInHand(g).Call(g.Mycall).Words("Worked before"));
+      g.Say(ByStationInHand(g).Call(g.own.Mycall).Words("Worked before"));
       break;
     case 1:
-      g.Say(ByStationInHand(g).Call(g.Mycall).Words("Worked B4"));
+      g.Say(ByStationInHand(g).Call(g.own.Mycall).Words("Worked B4"));
       break;
     case 2:
-      g.Say(ByStationInHand(g).Call(g.Mycall).Words("B4"));
+      g.Say(ByStationInHand(g).Call(g.own.Mycall).Words("B4"));
       break;
     case 3:
-      g.Say(ByStationInHand(g).Call(g.Mycall).Words("B4 B4"));
+      g.Say(ByStationInHand(g).Call(g.own.Mycall).Words("B4 B4"));
       break;
     default:
       NoResponse(g, NoResponseKind::NoResponse);
@@ -133,26 +141,26 @@ bool DeclinedAsWorkedBefore(Game& g) {
 // The station sends its exchange; each part not yet copied is lost in noise
 // with even odds.
 void StationSendsExchange(Game& g) {
-  g.PartText[Part::Number] = g.Hisnumber.str();
-  g.PartText[Part::Precedence] = g.Hisprec.str();
-  g.PartText[Part::Call] = g.Hiscall.str();
-  g.PartText[Part::CheckWord] = "Check";
-  g.PartText[Part::Check] = g.Hischeck.str();
-  g.PartText[Part::Section] = g.Hissection.str();
-  if (g.Hissection == "NWT" && g.Draw(10) >= 5) g.PartText[Part::Section] = "YU";
-  g.PartReceived[Part::Signoff] = true;
+  g.contact.PartText[Part::Number] = g.contact.Hisnumber.str();
+  g.contact.PartText[Part::Precedence] = g.contact.Hisprec.str();
+  g.contact.PartText[Part::Call] = g.contact.Hiscall.str();
+  g.contact.PartText[Part::CheckWord] = "Check";
+  g.contact.PartText[Part::Check] = g.contact.Hischeck.str();
+  g.contact.PartText[Part::Section] = g.contact.Hissection.str();
+  if (g.contact.Hissection == "NWT" && g.Draw(10) >= 5) g.contact.PartText[Part::Section] = "YU";
+  g.contact.PartReceived[Part::Signoff] = true;
 
   if (g.Draw(10) == 9) {
-    g.Say(ByStationInHand(g).Call(g.Mycall).Word("DE").Call(g.Hiscall));
-    g.PartReceived[Part::Call] = true;
+    g.Say(ByStationInHand(g).Call(g.own.Mycall).Word("DE").Call(g.contact.Hiscall));
+    g.contact.PartReceived[Part::Call] = true;
     AutoFillSectionFromPrefix(g);
     return;
   }
-  Transmission exchange = ByStationInHand(g).Call(g.Mycall).Word("UR");
+  Transmission exchange = ByStationInHand(g).Call(g.own.Mycall).Word("UR");
   for (const auto& [part, kind] : kExchangeSaid) {
-    std::string text(Trim(g.PartText[part].str(), " "));
-    if (g.PartReceived[part] || g.Draw(10) >= 5) {
-      g.PartReceived[part] = true;
+    std::string text(Trim(g.contact.PartText[part].str(), " "));
+    if (g.contact.PartReceived[part] || g.Draw(10) >= 5) {
+      g.contact.PartReceived[part] = true;
       exchange.Add(kind, std::move(text));
       continue;
     }
@@ -165,13 +173,14 @@ void StationSendsExchange(Game& g) {
 // With Auto detect on (and not copying by ear), what was copied goes into the
 // entry fields.
 void FillCopiedFields(Game& g) {
-  if (!AutoDetecting(g)) return;
-  if (g.PartReceived[Part::Number]) SetFieldText(g, Field::Number, g.Hisnumber);
-  if (g.PartReceived[Part::Precedence]) SetFieldText(g, Field::Precedence, g.Hisprec);
-  if (g.PartReceived[Part::Call]) SetFieldText(g, Field::Call, g.Hiscall);
-  if (g.PartReceived[Part::Check]) SetFieldText(g, Field::Check, g.Hischeck);
-  if (!g.PartReceived[Part::Section]) return;
-  SetFieldText(g, Field::Section, g.Hissection);
+  if (!AutoDetecting(g.options)) return;
+  if (g.contact.PartReceived[Part::Number]) SetFieldText(g, Field::Number, g.contact.Hisnumber);
+  if (g.contact.PartReceived[Part::Precedence])
+    SetFieldText(g, Field::Precedence, g.contact.Hisprec);
+  if (g.contact.PartReceived[Part::Call]) SetFieldText(g, Field::Call, g.contact.Hiscall);
+  if (g.contact.PartReceived[Part::Check]) SetFieldText(g, Field::Check, g.contact.Hischeck);
+  if (!g.contact.PartReceived[Part::Section]) return;
+  SetFieldText(g, Field::Section, g.contact.Hissection);
   MarkSectionHeard(g);
 }
 
@@ -179,11 +188,11 @@ void FillCopiedFields(Game& g) {
 
 void CallStation(Game& g) {
   g.SetAutoCqTimer(false);
-  ++g.CallAttempts;
+  ++g.contact.CallAttempts;
   AdvanceClock(g, 1 + g.Draw(3), true);
-  switch (g.StationState) {
+  switch (g.contact.StationState) {
     case ssCalledMe:
-      CallStationThatCalledMe(g, CallLine(g, g.PartReceived[Part::Section]));
+      CallStationThatCalledMe(g, CallLine(g, g.contact.PartReceived[Part::Section]));
       break;
     case ssHeardSection:
       CallStationThatCalledMe(g, CallLine(g, true));
@@ -200,8 +209,8 @@ void CallStation(Game& g) {
       CallStationThatCalledSomeone(g);
       break;
     default:  // nobody there (ssNone, ssCQSent)
-      g.Say(ByPlayer(g).Word("QRZ").Word("DE").Call(g.Mycall));
-      g.CallAttempts = 0;
+      g.Say(ByPlayer(g).Word("QRZ").Word("DE").Call(g.own.Mycall));
+      g.contact.CallAttempts = 0;
       NoResponse(g, NoResponseKind::NoResponse);
       break;
   }
@@ -212,25 +221,25 @@ void StationReply(Game& g) {
   if (DeclinedAsWorkedBefore(g)) return;
   StationSendsExchange(g);
   FillCopiedFields(g);
-  g.StationState = ssCalledMe;
+  g.contact.StationState = ssCalledMe;
   EngineStep(g);
 }
 
 bool HeardByStation(Game& g) {
-  return g.Draw(g.PowerFactor) < g.CallAttempts;
+  return g.Draw(g.own.PowerFactor) < g.contact.CallAttempts;
 }
 
 bool PowerChance(Game& g) {
   int draw = g.Draw(10);
-  return g.PowerFactor == 10 ? draw > 3 : draw > 6;
+  return g.own.PowerFactor == 10 ? draw > 3 : draw > 6;
 }
 
 void AnswerOtherStation(Game& g) {
-  g.OtherCall = g.Hiscall.str();
-  g.StationState = ssQSOInProgress;
+  g.contact.OtherCall = g.contact.Hiscall.str();
+  g.contact.StationState = ssQSOInProgress;
   ChooseOtherCall(g);
-  g.Say(ByStationInHand(g).Call(g.OtherCall).Word("DE").Call(g.Hiscall));
-  g.PartReceived[Part::Call] = true;
+  g.Say(ByStationInHand(g).Call(g.contact.OtherCall).Word("DE").Call(g.contact.Hiscall));
+  g.contact.PartReceived[Part::Call] = true;
 }
 
 }  // namespace tovk

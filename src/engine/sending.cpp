@@ -23,27 +23,27 @@ constexpr std::array<const char*, 8> kRepeatRequests = {"SORRY OM, QRM ... TRY A
 Transmission OnePart(const Game& g, Button sender) {
   switch (sender) {
     case Button::SendNumber:
-      return ByPlayer(g).Add(SaidKind::Number, std::to_string(g.Mynumber));
+      return ByPlayer(g).Add(SaidKind::Number, std::to_string(g.log.Mynumber));
     case Button::SendPrecedence:
-      return ByPlayer(g).Add(SaidKind::Precedence, g.Myprec);
+      return ByPlayer(g).Add(SaidKind::Precedence, g.own.Myprec);
     case Button::SendCheck:
-      return ByPlayer(g).Add(SaidKind::Check, g.Mycheck);
+      return ByPlayer(g).Add(SaidKind::Check, g.own.Mycheck);
     default:
-      return ByPlayer(g).Add(SaidKind::Section, g.Mysection);
+      return ByPlayer(g).Add(SaidKind::Section, g.own.Mysection);
   }
 }
 
 // The whole exchange: "W1AW UR 12 A K1XYZ Check 72 CT".
 Transmission WholeExchange(const Game& g) {
   return ByPlayer(g)
-      .Call(g.Hiscall)
+      .Call(g.contact.Hiscall)
       .Word("UR")
-      .Add(SaidKind::Number, std::to_string(g.Mynumber))
-      .Add(SaidKind::Precedence, g.Myprec)
-      .Call(g.Mycall)
+      .Add(SaidKind::Number, std::to_string(g.log.Mynumber))
+      .Add(SaidKind::Precedence, g.own.Myprec)
+      .Call(g.own.Mycall)
       .Word("Check")
-      .Add(SaidKind::Check, g.Mycheck)
-      .Add(SaidKind::Section, g.Mysection);
+      .Add(SaidKind::Check, g.own.Mycheck)
+      .Add(SaidKind::Section, g.own.Mysection);
 }
 
 // The station did not copy the exchange and asks for it again: the exchange
@@ -51,17 +51,17 @@ Transmission WholeExchange(const Game& g) {
 void StationAsksForRepeat(Game& g) {
   g.TempText = kRepeatRequests[g.Draw(8)];
   g.Say(ByStationInHand(g).Words(g.TempText));
-  g.ExchangeSent = false;
-  if (g.Assist) g.SetButtonEnabled(Button::LogQso, false);
+  g.contact.ExchangeSent = false;
+  if (g.options.Assist) g.SetButtonEnabled(Button::LogQso, false);
 }
 
 }  // namespace
 
 void SendExchange(Game& g, Button sender) {
-  g.CallAttempts = 0;
-  if (!PartCopied(g, Part::Call)) {
+  g.contact.CallAttempts = 0;
+  if (!PartCopied(g.contact, Part::Call)) {
     g.ShowMessage("Callsign not heard");
-    ++g.ErrorCount;
+    ++g.log.ErrorCount;
     EngineStep(g);
     return;
   }
@@ -72,11 +72,11 @@ void SendExchange(Game& g, Button sender) {
     AdvanceClock(g, 1 + g.Draw(3), true);
     g.Say(OnePart(g, sender));
   }
-  g.ExchangeSent = true;
+  g.contact.ExchangeSent = true;
 
-  if (g.StationState == ssCalledMe && PowerChance(g)) {
+  if (g.contact.StationState == ssCalledMe && PowerChance(g)) {
     StationAsksForRepeat(g);
-  } else if (g.StationState == ssCalledMe) {
+  } else if (g.contact.StationState == ssCalledMe) {
     StationReply(g);
   } else if (PowerChance(g)) {
     StationReply(g);
@@ -91,7 +91,7 @@ void SendQsl(Game& g) {
   g.Say(ByPlayer(g).Word("QSL"));
   EngineStep(g);
   AdvanceClock(g, 1, true);
-  if (g.PartReceived[Part::Signoff]) {
+  if (g.contact.PartReceived[Part::Signoff]) {
     if (g.Draw(10) >= 5) {
       g.Say(ByStationInHand(g).Word("73").Word("CUL"));
     } else {
@@ -100,7 +100,7 @@ void SendQsl(Game& g) {
     return;
   }
   if (g.Draw(10) >= 2) {
-    g.PartReceived[Part::Signoff] = true;
+    g.contact.PartReceived[Part::Signoff] = true;
     g.Say(ByStationInHand(g).Word("TU"));
     return;
   }
@@ -112,7 +112,7 @@ void AskForRepeat(Game& g) {
   g.Say(ByPlayer(g).Word("AGN"));
   AdvanceClock(g, 1 + g.Draw(3), true);
   // After a clear (a mishap, Clr Xchg, a new CQ) nobody is in hand to ask.
-  const bool nobodyInHand = g.StationState == ssNone || g.StationState == ssCQSent;
+  const bool nobodyInHand = g.contact.StationState == ssNone || g.contact.StationState == ssCQSent;
   if (nobodyInHand) {
     NoResponse(g, NoResponseKind::NoResponse);
   } else if (g.Draw(10) < 7) {
@@ -129,7 +129,7 @@ void SendWorkedBefore(Game& g) {
   EngineStep(g);
   if (g.Draw(10) < 2) return;  // the station stays on
   if (g.Draw(10) >= 6) g.Say(ByStationInHand(g).Word("SRI"));
-  g.StationState = ssNone;
+  g.contact.StationState = ssNone;
   ClearContact(g);
 }
 

@@ -37,8 +37,8 @@ std::unique_ptr<SoundOutput> StartSoundFiles(TermScreen& screen, const Session& 
   const auto hear = [&screen, &session, files = &output->Files()](const Transmission& said) {
     const GameState& g = session.game();
     const bool own = said.sender.kind == SenderKind::Player;
-    if (!g.Sound.on || (own && !g.Sound.monitor)) return;
-    const auto written = files->Write(said, g, audio::BandSettingsOf(g.Sound));
+    if (!g.options.Sound.on || (own && !g.options.Sound.monitor)) return;
+    const auto written = files->Write(said, g, audio::BandSettingsOf(g.options.Sound));
     if (!written.name.empty()) screen.Print(tag::kWav, written.name);
     if (!written.error.empty()) screen.Print(tag::kError, written.error);
     if (!written.message.empty()) screen.Print(tag::kMessage, written.message);

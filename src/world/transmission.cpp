@@ -76,11 +76,11 @@ std::string TextOf(const Transmission& said) {
 }
 
 Transmission ByPlayer(const GameState& g) {
-  return From({SenderKind::Player, -1, g.Mycall.str(), {}});
+  return From({SenderKind::Player, -1, g.own.Mycall.str(), {}});
 }
 
 Transmission ByStationInHand(const GameState& g) {
-  return From({SenderKind::Station, g.StationIndex, g.Hiscall.str(), {}});
+  return From({SenderKind::Station, g.contact.StationIndex, g.contact.Hiscall.str(), {}});
 }
 
 Transmission ByPhonePatch(std::string call) {
@@ -96,7 +96,8 @@ Transmission ByStationOnFrequency() {
 }
 
 Transmission ByQrm(const GameState& g) {
-  return From({SenderKind::Qrm, g.StationIndex, g.Hiscall.str(), g.OtherCall.str()});
+  return From({SenderKind::Qrm, g.contact.StationIndex, g.contact.Hiscall.str(),
+               g.contact.OtherCall.str()});
 }
 
 }  // namespace tovk

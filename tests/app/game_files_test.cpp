@@ -33,18 +33,20 @@ class GameFilesTest : public ::testing::Test {
 
   // A game with something in it: a contact logged, a station worked.
   void Play() {
-    g.StationMax = 2;
-    g.StationCall = {"K1AA", "K2BB", "K3CC"};
+    g.pool.StationMax = 2;
+    g.pool.stations[0].call = "K1AA";
+    g.pool.stations[1].call = "K2BB";
+    g.pool.stations[2].call = "K3CC";
     g.AppendLine(MemoId::Log, "1977/11/18|21:10  K2BB  1 A 68 CT");
-    g.Mynumber = 2;
-    g.OpMinutes = 10;
-    g.StationWorked[1] = StationLogState::Worked;
-    g.StationBand[1] = "40";
+    g.log.Mynumber = 2;
+    g.clock.OpMinutes = 10;
+    g.pool.stations[1].worked = StationLogState::Worked;
+    g.pool.stations[1].band = "40";
   }
 };
 
 TEST_F(GameFilesTest, saveAsksWithTheSavedGameNameInTheProgramsFolder) {
-  g.SavedGameFile = "mine.sav";
+  g.options.SavedGameFile = "mine.sav";
   SaveGame(g);
   ASSERT_EQ(screen.fileRequests.size(), 1u);
   const FileRequest& request = screen.fileRequests[0];
@@ -65,7 +67,7 @@ TEST_F(GameFilesTest, saveAppendsTheExtensionUnlessTheNameHoldsItAnywhere) {
   for (const auto& [chosen, stored] : cases) {
     screen.files.push_back(Path(chosen));
     SaveGame(g);
-    EXPECT_EQ(g.SavedGameFile, Path(stored));
+    EXPECT_EQ(g.options.SavedGameFile, Path(stored));
     EXPECT_TRUE(std::filesystem::exists(folder / stored)) << stored;
   }
   EXPECT_TRUE(screen.questions.empty());
@@ -73,13 +75,13 @@ TEST_F(GameFilesTest, saveAppendsTheExtensionUnlessTheNameHoldsItAnywhere) {
 
 TEST_F(GameFilesTest, saveOntoAnExistingFileAsksAndNoWritesNothing) {
   WriteBytes(folder / "old.sav", "old");
-  g.SavedGameFile = "keep.sav";
+  g.options.SavedGameFile = "keep.sav";
   screen.files.push_back(Path("old.sav"));
   screen.answers.push_back(false);
   SaveGame(g);
   EXPECT_EQ(screen.questions, std::vector<std::string>{Path("old.sav") + " exists, overwrite ?"});
   EXPECT_EQ(ReadBytes(folder / "old.sav"), "old");
-  EXPECT_EQ(g.SavedGameFile, "keep.sav");
+  EXPECT_EQ(g.options.SavedGameFile, "keep.sav");
 
   screen.files.push_back(Path("old.sav"));
   screen.answers.push_back(true);
@@ -94,24 +96,24 @@ TEST_F(GameFilesTest, restoreOfAMissingFileKeepsTheGameButTakesTheName) {
   EXPECT_EQ(screen.fileRequests[0].title, "Restore game ?");
   EXPECT_FALSE(screen.fileRequests[0].save);
   EXPECT_EQ(screen.messages, std::vector<std::string>{Path("typed.sav") + " does not exist"});
-  EXPECT_EQ(g.SavedGameFile, Path("typed.sav"));
-  EXPECT_EQ(g.Mynumber, 2);
+  EXPECT_EQ(g.options.SavedGameFile, Path("typed.sav"));
+  EXPECT_EQ(g.log.Mynumber, 2);
   EXPECT_EQ(g.Lines(MemoId::Log).size(), 1u);
 }
 
 TEST_F(GameFilesTest, restoreBringsASavedGameBack) {
   Play();
-  g.SavedGameFile = "game.sav";
+  g.options.SavedGameFile = "game.sav";
   ASSERT_TRUE(WriteSavedGame(g));
-  g.Mynumber = 9;
+  g.log.Mynumber = 9;
   screen.files.push_back(Path("game.sav"));
   RestoreGame(g);
   EXPECT_TRUE(screen.messages.empty());
-  EXPECT_EQ(g.Mynumber, 2);
+  EXPECT_EQ(g.log.Mynumber, 2);
   EXPECT_EQ(g.Lines(MemoId::Log), std::vector<std::string>{"1977/11/18|21:10  K2BB  1 A 68 CT"});
-  EXPECT_EQ(g.StationWorked[1], StationLogState::Worked);
-  EXPECT_EQ(g.StationBand[1], "40");
-  EXPECT_EQ(g.StationCall[1].str(), "K2BB");
+  EXPECT_EQ(g.pool.stations[1].worked, StationLogState::Worked);
+  EXPECT_EQ(g.pool.stations[1].band, "40");
+  EXPECT_EQ(g.pool.stations[1].call.str(), "K2BB");
 }
 
 TEST_F(GameFilesTest, settingsDialogChoosesTheFileWithoutTestingIt) {
@@ -119,9 +121,9 @@ TEST_F(GameFilesTest, settingsDialogChoosesTheFileWithoutTestingIt) {
   ChooseSavedGameFile(g);
   EXPECT_EQ(screen.fileRequests[0].title, "Select Save Game File ?");
   EXPECT_EQ(screen.fileRequests[0].filter, "Saved files|*.sav|All files|*.*");
-  EXPECT_EQ(g.SavedGameFile, Path("elsewhere"));
+  EXPECT_EQ(g.options.SavedGameFile, Path("elsewhere"));
   ChooseSavedGameFile(g);  // cancelled
-  EXPECT_EQ(g.SavedGameFile, Path("elsewhere"));
+  EXPECT_EQ(g.options.SavedGameFile, Path("elsewhere"));
 }
 
 TEST_F(GameFilesTest, answeringNoToQuitChangesNothing) {
@@ -144,7 +146,7 @@ TEST_F(GameFilesTest, quitWithNothingPlayedWritesEverySettingAndEnds) {
 }
 
 TEST_F(GameFilesTest, quitWithAutoSaveSavesWithoutAsking) {
-  g.AutoSave = true;
+  g.options.AutoSave = true;
   screen.answers.push_back(true);
   EXPECT_TRUE(QuitGame(g));
   EXPECT_EQ(screen.questions, std::vector<std::string>{"Are you sure ?"});
@@ -172,7 +174,7 @@ TEST_F(GameFilesTest, quitAfterPlayingSavesWhereThePlayerChooses) {
 
 TEST_F(GameFilesTest, settingsThatCannotBeWrittenAreReportedAndTheProgramStillEnds) {
   g.settingsFile = folder / "gone" / "tovk.ini";
-  g.AutoSave = true;
+  g.options.AutoSave = true;
   screen.answers.push_back(true);
   EXPECT_TRUE(QuitGame(g));
   EXPECT_EQ(screen.messages,

@@ -19,9 +19,9 @@ inline Transmission StationExchange(const GameState& g, const std::vector<int>& 
   constexpr std::array<SaidKind, 6> kKinds = {SaidKind::Number,   SaidKind::Precedence,
                                               SaidKind::Callsign, SaidKind::ProcedureWord,
                                               SaidKind::Check,    SaidKind::Section};
-  Transmission said = ByStationInHand(g).Call(g.Mycall).Word("UR");
+  Transmission said = ByStationInHand(g).Call(g.own.Mycall).Word("UR");
   for (int i = 0; i < 6; ++i) {
-    std::string text(Trim(g.PartText[static_cast<Part>(i)].str(), " "));
+    std::string text(Trim(g.contact.PartText[static_cast<Part>(i)].str(), " "));
     if (std::find(lost.begin(), lost.end(), i) == lost.end()) {
       said.Add(kKinds[i], std::move(text));
     } else {

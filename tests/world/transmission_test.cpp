@@ -9,10 +9,10 @@ namespace {
 
 GameState Contact() {
   GameState g;
-  g.Mycall = "K1XYZ";
-  g.Hiscall = "W6AB";
-  g.OtherCall = "N2EQ";
-  g.StationIndex = 7;
+  g.own.Mycall = "K1XYZ";
+  g.contact.Hiscall = "W6AB";
+  g.contact.OtherCall = "N2EQ";
+  g.contact.StationIndex = 7;
   return g;
 }
 
