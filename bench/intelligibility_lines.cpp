@@ -39,10 +39,10 @@ class ListeningScreen final : public tovk::NullScreen {
 
   bool Done() const { return clear_ >= clearWanted && lost_ >= lostWanted; }
 
-  void AppendLine(tovk::MemoId memo, const std::string& text) override {
+  void Say(tovk::MemoId memo, const tovk::Transmission& said) override {
     if (memo != tovk::MemoId::Incoming || game == nullptr) return;
-    if (!text.starts_with(game->own.Mycall.str() + " UR")) return;
-    const auto line = sound_.Hear(text, *game);
+    if (!tovk::TextOf(said).starts_with(game->own.Mycall.str() + " UR")) return;
+    const auto line = sound_.Hear(said, *game);
     if (!line || line->cues.size() <= kCallsignCue) return;
     const Cue& cue = line->cues[kCallsignCue];
     const bool lost = cue.text != game->contact.Hiscall.str();
@@ -57,7 +57,7 @@ class ListeningScreen final : public tovk::NullScreen {
     }
     manifest_ << name << '\t' << game->contact.Hiscall.str() << '\t' << (lost ? 1 : 0) << '\t'
               << StationVoice(game->contact.Hiscall.str()).name << '\t' << cue.start << '\t'
-              << cue.end << '\t' << SpeakerBook().SpeakerOf(text, *game).levelDb << '\n';
+              << cue.end << '\t' << SpeakersOf(said.sender, *game).first.levelDb << '\n';
   }
 
  private:

@@ -14,14 +14,28 @@
 #include "audio/band_mixer.h"
 #include "audio/band_sound.h"
 #include "audio/espeak_engine.h"
-#include "audio/heard_line.h"
+#include "audio/spoken_transmission.h"
 #include "audio/voices.h"
 
 namespace {
 
 using namespace tovk::audio;
 
-constexpr const char* kLine = "K1XYZ UR 123 A W1AW Check 68!@$%&*";
+// "K1XYZ UR 123 A W1AW Check 68!@$%&*": the section lost.
+tovk::Transmission ExchangeLine() {
+  tovk::Transmission said;
+  said.sender = {tovk::SenderKind::Station, 1, "W1AW", {}};
+  said.Call("K1XYZ")
+      .Word("UR")
+      .Add(tovk::SaidKind::Number, "123")
+      .Add(tovk::SaidKind::Precedence, "A")
+      .Call("W1AW")
+      .Word("Check")
+      .Add(tovk::SaidKind::Check, "68")
+      .Lose(tovk::SaidKind::Section, "CT", tovk::Noise::Part, tovk::Gap::None);
+  return said;
+}
+const tovk::Transmission kLine = ExchangeLine();
 constexpr int kRounds = 40;
 
 double CpuSeconds() {
@@ -48,7 +62,7 @@ tovk::GameState WeakContact() {
 // The words of the line as one text, as a bare synthesis says them.
 std::string SpokenWords(const tovk::GameState& g) {
   std::string words;
-  for (const LinePart& part : HearIncomingLine(kLine, g).parts) {
+  for (const LinePart& part : SpokenParts(kLine, g).parts) {
     if (part.lost) continue;
     words += (words.empty() ? "" : ", ") + part.words;
   }
@@ -80,7 +94,7 @@ class OneVoiceEngine final : public SpeechEngine {
 };
 
 void Speed(EspeakEngine& espeak, const tovk::GameState& g) {
-  std::printf("Speed: seconds of sound per CPU second, line \"%s\"\n", kLine);
+  std::printf("Speed: seconds of sound per CPU second, line \"%s\"\n", tovk::TextOf(kLine).c_str());
   std::printf("%-10s %12s %12s %8s\n", "voice", "bare espeak", "pipeline", "ratio");
   const std::string words = SpokenWords(g);
   double worst = 0;

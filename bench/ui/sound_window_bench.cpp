@@ -20,7 +20,6 @@
 #include "pulse_server.h"
 #include "ui/main_window.h"
 #include "ui/sound_output.h"
-#include "world/on_the_air.h"
 #include "world/random.h"
 
 namespace {
@@ -85,8 +84,8 @@ std::vector<double> PressToFirstSample(Bench& bench, int rounds) {
     g.clock.Hour = 21;  // the evening's band, whatever the clock has come to
     const auto pressed = Clock::now();
     bench.window->RunCommand(tovk::Command::CallCq);
-    const auto& lines = g.Lines(tovk::MemoId::Incoming);
-    const bool answered = !lines.empty() && tovk::IsSaidOnTheAir(lines.back());
+    // A station that answered is being made into sound.
+    const bool answered = !player->Quiet();
     QElapsedTimer waited;
     waited.start();
     while (answered && player->FirstSpeechHanded() < pressed && waited.elapsed() < 2000)

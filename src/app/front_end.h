@@ -41,16 +41,16 @@ class FrontEnd : public Screen {
   virtual void ShowResults(const ResultsSummary& results, const LogCheck& check,
                            const std::vector<PracticeRun>& history) = 0;
 
-  // The sound: which lines are heard and which transmitted is decided in the
-  // application layer, so a restored window is shown and never heard. A
+  // The sound: what the game says on the air comes as transmission records,
+  // and a restored window only as text, so it is shown and never heard. A
   // front-end that plays sound overrides these; the others show the lines.
-  // Another station says `line` now; the incoming window shows `shown`: the
-  // line itself or, copying by ear, kHeardMark.
-  virtual void HearLine(const std::string& /*line*/, const std::string& shown) {
+  // Another station says `said` now; the incoming window shows `shown`: its
+  // text form or, copying by ear, kHeardMark.
+  virtual void HearTransmission(const Transmission& /*said*/, const std::string& shown) {
     AppendLine(MemoId::Incoming, shown);
   }
-  // The player transmits `line`: what is being heard stops.
-  virtual void TransmitLine(const std::string& line) { AppendLine(MemoId::Outgoing, line); }
+  // The player transmits `said`: what is being heard stops.
+  virtual void Transmit(const Transmission& said) { AppendLine(MemoId::Outgoing, TextOf(said)); }
   // The contact has ended: the lines heard but not shown, in the order heard.
   virtual void RevealLines(const std::vector<HiddenLine>& /*lines*/) {}
   // The sound settings in force, at start and after every change.

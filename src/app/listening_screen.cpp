@@ -4,43 +4,40 @@
 #include <algorithm>
 #include <utility>
 
-#include "world/on_the_air.h"
-
 namespace tovk {
 
 void ListeningScreen::AppendLine(MemoId memo, const std::string& line) {
-  if (memo == MemoId::Incoming) {
-    HearIncoming(line);
-    ++incomingLines_;
+  if (memo != MemoId::Incoming) {
+    frontEnd_.AppendLine(memo, line);
     return;
   }
-  if (memo == MemoId::Outgoing && !restoring_) {
-    frontEnd_.TransmitLine(line);
-    return;
+  if (restoring_ && CopyingByEar()) {
+    restored_.push_back({incomingLines_, line});
+  } else {
+    frontEnd_.AppendLine(MemoId::Incoming, line);
   }
-  frontEnd_.AppendLine(memo, line);
+  ++incomingLines_;
 }
 
-void ListeningScreen::HearIncoming(const std::string& line) {
+void ListeningScreen::Say(MemoId memo, const Transmission& said) {
+  // A restore only reads the windows back: whatever is said meanwhile is
+  // shown as a plain line, never heard.
   if (restoring_) {
-    if (CopyingByEar()) {
-      restored_.push_back({incomingLines_, line});
-    } else {
-      frontEnd_.AppendLine(MemoId::Incoming, line);
-    }
+    AppendLine(memo, TextOf(said));
     return;
   }
-  if (!IsSaidOnTheAir(line)) {
-    frontEnd_.AppendLine(MemoId::Incoming, line);
+  if (memo == MemoId::Outgoing) {
+    frontEnd_.Transmit(said);
     return;
   }
+  const int place = incomingLines_++;
   if (!CopyingByEar()) {
-    frontEnd_.HearLine(line, line);
+    frontEnd_.HearTransmission(said, TextOf(said));
     return;
   }
-  hidden_.push_back({incomingLines_, line});
+  hidden_.push_back({place, TextOf(said)});
   KeepPlaces();
-  frontEnd_.HearLine(line, std::string(kHeardMark));
+  frontEnd_.HearTransmission(said, std::string(kHeardMark));
 }
 
 void ListeningScreen::ClearLines(MemoId memo) {
@@ -68,8 +65,7 @@ void ListeningScreen::ShowRestoredLines() {
   if (lines.empty()) return;
   const std::vector<int> keep = game_->log.KeptBack;
   for (const HiddenLine& line : lines) {
-    const bool kept =
-        IsSaidOnTheAir(line.text) && std::find(keep.begin(), keep.end(), line.place) != keep.end();
+    const bool kept = std::find(keep.begin(), keep.end(), line.place) != keep.end();
     if (kept) hidden_.push_back(line);
     frontEnd_.AppendLine(MemoId::Incoming, kept ? std::string(kHeardMark) : line.text);
   }

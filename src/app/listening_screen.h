@@ -1,6 +1,6 @@
 // The screen as the session hands it to the game: everything goes on to the
-// front-end, but each line of the incoming window that a station says is
-// passed on as heard, and each line of the outgoing window as transmitted.
+// front-end, but what another station says is passed on as heard, and what
+// the player says as transmitted; the game's own notices are only shown.
 // Copying by ear, a heard line is shown as "(heard)" and kept back until the
 // contact ends, and the game keeps where those lines stand, so that a game
 // saved in the middle of a contact keeps them back when restored. While a
@@ -35,6 +35,7 @@ class ListeningScreen final : public Screen {
 
   // --- Screen ---
   void AppendLine(MemoId memo, const std::string& line) override;
+  void Say(MemoId memo, const Transmission& said) override;
   void ClearLines(MemoId memo) override;
   void ContactEnded() override { Reveal(); }
   void ShowMessage(const std::string& text) override { frontEnd_.ShowMessage(text); }
@@ -67,7 +68,6 @@ class ListeningScreen final : public Screen {
   void EndProgram() override { frontEnd_.EndProgram(); }
 
  private:
-  void HearIncoming(const std::string& line);
   bool CopyingByEar() const { return game_ != nullptr && game_->options.Sound.copyByEar; }
   void ShowRestoredLines();
   void KeepPlaces();  // tells the game where the lines kept back stand

@@ -30,11 +30,11 @@ std::uint64_t BandPlayer::NextSeed() {
   return SplitMix64(seedState_);
 }
 
-void BandPlayer::Hear(std::string_view line, const GameState& g) {
-  if (auto planned = PlanLine(line, g, speakers_, NextSeed())) Enqueue(std::move(*planned));
+void BandPlayer::Hear(const Transmission& said, const GameState& g) {
+  if (auto planned = PlanLine(said, g, NextSeed())) Enqueue(std::move(*planned));
 }
 
-void BandPlayer::Transmit(std::string_view line, const GameState& g, bool monitor) {
+void BandPlayer::Transmit(const Transmission& said, const GameState& g, bool monitor) {
   {
     std::lock_guard lock(jobsMutex_);
     ++generation_;
@@ -43,7 +43,7 @@ void BandPlayer::Transmit(std::string_view line, const GameState& g, bool monito
     speechHanded_.store(0);
   }
   if (!monitor) return;
-  if (auto planned = PlanOwnLine(line, g, NextSeed())) Enqueue(std::move(*planned));
+  if (auto planned = PlanLine(said, g, NextSeed())) Enqueue(std::move(*planned));
 }
 
 void BandPlayer::Enqueue(PlannedLine line) {

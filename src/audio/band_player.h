@@ -16,7 +16,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <thread>
 
 #include "audio/band_mixer.h"
@@ -25,6 +24,7 @@
 #include "audio/speech_engine.h"
 #include "audio/voices.h"
 #include "world/game_state.h"
+#include "world/transmission.h"
 
 namespace tovk::audio {
 
@@ -45,11 +45,11 @@ class BandPlayer {
   void SetSettings(const BandSettings& settings);
 
   // --- The game's thread ---
-  // Another station says `line` now: heard after what is being heard.
-  void Hear(std::string_view line, const GameState& g);
-  // The player transmits `line`: what is being heard stops; with `monitor`
-  // the line is heard in the player's own voice.
-  void Transmit(std::string_view line, const GameState& g, bool monitor);
+  // Another station says `said` now: heard after what is being heard.
+  void Hear(const Transmission& said, const GameState& g);
+  // The player transmits `said`: what is being heard stops; with `monitor`
+  // it is heard in the player's own voice.
+  void Transmit(const Transmission& said, const GameState& g, bool monitor);
   // Lines waiting to be made into sound or being made; for tests.
   bool Making() const;
   // Nothing being made, nothing left to hear.
@@ -82,7 +82,6 @@ class BandPlayer {
   ProblemReport report_;
 
   // The game's thread only.
-  SpeakerBook speakers_;
   std::uint64_t seedState_;
 
   BandMixer mixer_;

@@ -1,4 +1,4 @@
-// From an incoming line to its sound.
+// From a transmission to its sound.
 #include "audio/band_sound.h"
 
 #include "audio/band_mixer.h"
@@ -12,23 +12,12 @@ std::uint64_t BandSound::LineSeed(std::uint64_t salt) const {
   return SplitMix64(state);
 }
 
-std::optional<PlannedLine> PlanLine(std::string_view line, const GameState& g,
-                                    SpeakerBook& speakers, std::uint64_t seed) {
-  HeardLine heard = HearIncomingLine(line, g);
+std::optional<PlannedLine> PlanLine(const Transmission& said, const GameState& g,
+                                    std::uint64_t seed) {
+  HeardLine heard = SpokenParts(said, g);
   if (heard.sound == LineSound::Silence) return std::nullopt;
-  Speaker first = speakers.SpeakerOf(line, g);
-  Speaker second = speakers.OtherStation(first, g);
+  auto [first, second] = SpeakersOf(said.sender, g);
   return PlannedLine{std::move(heard), std::move(first), std::move(second), seed};
-}
-
-std::optional<PlannedLine> PlanOwnLine(std::string_view line, const GameState& g,
-                                       std::uint64_t seed) {
-  HeardLine heard = HearIncomingLine(line, g);
-  if (heard.sound == LineSound::Silence) return std::nullopt;
-  // Nobody transmits over the player: a QRM-like line is said plainly.
-  heard.sound = LineSound::Speech;
-  const Speaker own = OwnSpeaker(g.own.Mycall.str());
-  return PlannedLine{std::move(heard), own, own, seed};
 }
 
 RenderedLine RenderLine(LineRenderer& renderer, const PlannedLine& line) {
@@ -36,19 +25,12 @@ RenderedLine RenderLine(LineRenderer& renderer, const PlannedLine& line) {
   return renderer.Render(line.heard, line.first, line.second, random);
 }
 
-std::optional<RenderedLine> BandSound::Hear(std::string_view line, const GameState& g) {
-  if (!engine_.Ready() || HearIncomingLine(line, g).sound == LineSound::Silence)
-    return std::nullopt;
+std::optional<RenderedLine> BandSound::Hear(const Transmission& said, const GameState& g) {
+  if (!engine_.Ready()) return std::nullopt;
+  auto planned = PlanLine(said, g, 0);
+  if (!planned) return std::nullopt;
   ++linesHeard_;
-  const auto planned = PlanLine(line, g, speakers_, LineSeed(1));
-  return RenderLine(renderer_, *planned);
-}
-
-std::optional<RenderedLine> BandSound::HearOwn(std::string_view line, const GameState& g) {
-  if (!engine_.Ready() || HearIncomingLine(line, g).sound == LineSound::Silence)
-    return std::nullopt;
-  ++linesHeard_;
-  const auto planned = PlanOwnLine(line, g, LineSeed(1));
+  planned->seed = LineSeed(1);
   return RenderLine(renderer_, *planned);
 }
 

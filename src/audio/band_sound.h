@@ -1,21 +1,21 @@
-// The sound of the band as the game goes: each line another station says is
-// taken apart, given its speaker's voice and strength from the game state at
-// the moment it is appended, and made into sound. The sound's randomness is
+// The sound of the band as the game goes: each transmission is given its
+// spoken words and its speaker's voice and strength from the game state at
+// the moment it is said, and made into sound. The sound's randomness is
 // its own, seeded from the game's seed, so a seeded game sounds the same
 // every time.
 #pragma once
 
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "audio/band_settings.h"
-#include "audio/heard_line.h"
 #include "audio/line_renderer.h"
 #include "audio/speech_engine.h"
+#include "audio/spoken_transmission.h"
 #include "audio/voices.h"
 #include "world/game_state.h"
+#include "world/transmission.h"
 
 namespace tovk::audio {
 
@@ -28,13 +28,10 @@ struct PlannedLine {
   std::uint64_t seed = 0;
 };
 
-// Plans `line` as the game appends it to the incoming window; nothing for a
-// line that is not speech.
-std::optional<PlannedLine> PlanLine(std::string_view line, const GameState& g,
-                                    SpeakerBook& speakers, std::uint64_t seed);
-// Plans a line the player transmits, in the player's own voice.
-std::optional<PlannedLine> PlanOwnLine(std::string_view line, const GameState& g,
-                                       std::uint64_t seed);
+// Plans `said` as the game says it (the player's own transmissions in the
+// player's own voice); nothing when there is nothing to say.
+std::optional<PlannedLine> PlanLine(const Transmission& said, const GameState& g,
+                                    std::uint64_t seed);
 
 // Makes a planned line into sound.
 RenderedLine RenderLine(LineRenderer& renderer, const PlannedLine& line);
@@ -48,11 +45,9 @@ class BandSound {
 
   BandSettings settings;
 
-  // The sound of `line` as the game appends it to the incoming window, or
-  // nothing for a line that is not speech or when there is no speech engine.
-  std::optional<RenderedLine> Hear(std::string_view line, const GameState& g);
-  // The sound of a line the player transmits, in the player's own voice.
-  std::optional<RenderedLine> HearOwn(std::string_view line, const GameState& g);
+  // The sound of `said` as the game says it, or nothing when there is
+  // nothing to say or no speech engine.
+  std::optional<RenderedLine> Hear(const Transmission& said, const GameState& g);
 
   // The whole sound of the line heard last, band noise included, as its file keeps it.
   std::vector<std::int16_t> MixLastLine(const RenderedLine& line) const;
@@ -62,7 +57,6 @@ class BandSound {
 
   SpeechEngine& engine_;
   LineRenderer renderer_;
-  SpeakerBook speakers_;
   std::uint64_t gameSeed_;
   std::uint64_t linesHeard_ = 0;
 };

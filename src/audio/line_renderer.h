@@ -1,4 +1,4 @@
-// A heard line made into sound: the stations' speech at their strength,
+// A spoken transmission made into sound: the stations' speech at their strength,
 // with slow fading, and crashes of static where parts are lost, laid out in
 // time with one cue per part. Band noise and the receiver filter are added
 // by the mixer.
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "audio/band_settings.h"
-#include "audio/heard_line.h"
 #include "audio/sound_random.h"
 #include "audio/speech_engine.h"
+#include "audio/spoken_transmission.h"
 #include "audio/voices.h"
 
 namespace tovk::audio {

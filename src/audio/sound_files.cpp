@@ -7,11 +7,11 @@
 
 namespace tovk::audio {
 
-LineFilesOutcome SoundFiles::Write(std::string_view line, const GameState& g,
-                                   const BandSettings& settings, bool own) {
+LineFilesOutcome SoundFiles::Write(const Transmission& said, const GameState& g,
+                                   const BandSettings& settings) {
   if (failed_) return {};
   sound_.settings = settings;
-  const auto rendered = own ? sound_.HearOwn(line, g) : sound_.Hear(line, g);
+  const auto rendered = sound_.Hear(said, g);
   if (!rendered) return {};
   if (!rendered->ok) {
     failed_ = true;

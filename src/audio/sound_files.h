@@ -1,6 +1,6 @@
-// Each line another station says, kept as files: DIR/000001.wav,
-// DIR/000002.wav, ... with a WebVTT file of the same name beside each. Lines
-// that are not speech get no file. The first failure to write (a folder that
+// Each transmission heard, kept as files: DIR/000001.wav,
+// DIR/000002.wav, ... with a WebVTT file of the same name beside each. A
+// transmission with nothing to say gets no file. The first failure to write (a folder that
 // cannot be made or written, a full disk) is reported once and ends the
 // writing; the game goes on.
 #pragma once
@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 #include "audio/band_sound.h"
 #include "audio/speech_engine.h"
 #include "world/game_state.h"
+#include "world/transmission.h"
 
 namespace tovk::audio {
 
@@ -28,11 +28,10 @@ class SoundFiles {
   SoundFiles(std::filesystem::path folder, SpeechEngine& engine, std::uint64_t gameSeed)
       : folder_(std::move(folder)), sound_(engine, gameSeed) {}
 
-  // The sound of `line`, appended to the incoming window now (`own`: the
-  // player's transmission, in the player's own voice), with the band as
-  // `settings` make it.
-  LineFilesOutcome Write(std::string_view line, const GameState& g, const BandSettings& settings,
-                         bool own = false);
+  // The sound of `said`, said now (the player's own transmissions in the
+  // player's own voice), with the band as `settings` make it.
+  LineFilesOutcome Write(const Transmission& said, const GameState& g,
+                         const BandSettings& settings);
 
  private:
   std::filesystem::path folder_;

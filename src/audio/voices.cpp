@@ -1,4 +1,4 @@
-// Voices from callsigns, strengths from propagation, and who speaks a line.
+// Voices from callsigns, strengths from propagation, and who speaks a transmission.
 #include "audio/voices.h"
 
 #include <array>
@@ -37,41 +37,34 @@ double OwnStrength(std::string_view call) {
   return static_cast<double>(Fnv1a(call, Fnv1a("strength")) % 5) - 2.0;
 }
 
-bool StartsWith(std::string_view text, std::string_view start) {
-  return text.starts_with(start);
+int SectionOf(const Sender& sender, const GameState& g) {
+  if (sender.poolIndex < 0 || sender.poolIndex >= kPoolSize) return -1;
+  return g.pool.stations[sender.poolIndex].section;
 }
 
-// The broadcaster named by the first line of a broadcast, or nothing.
-std::string_view BroadcasterNamed(std::string_view line) {
-  for (const std::string_view opening : {"THIS IS ", "YOU ARE LISTENING TO "}) {
-    if (!StartsWith(line, opening)) continue;
-    const std::string_view station = line.substr(opening.size());
-    if (station == "RADIO NEWSREEL") return {};
-    if (StartsWith(station, "RADIO ") || station == "THE BBC") return station;
-  }
-  return {};
+// The station in hand, at the strength of its path.
+Speaker StationInHand(const Sender& sender, const GameState& g) {
+  Speaker speaker{sender.call, StationVoice(sender.call)};
+  SetStrengthByPath(speaker, g, SectionOf(sender, g));
+  return speaker;
 }
 
-bool IsBroadcastFollowUp(std::string_view line) {
-  return line == "THIS IS RADIO NEWSREEL" || line == "A NEWS BROADCAST FOLLOWS" ||
-         line == "YOU HAVE BEEN LISTENING TO A COMMENTARY ON THE NEWS";
+// The third station, over the station in hand in a QRM line: another voice,
+// a little weaker.
+Speaker OtherStation(const Speaker& first, const std::string& call, const GameState& g) {
+  Speaker other{call, VoiceUnlike(call, first.voice)};
+  SetStrengthByPath(other, g, -1);
+  other.levelDb = first.levelDb - 2;
+  return other;
 }
 
-// The callsign of a phone-patch seeker's line, or nothing.
-std::string_view PhonePatchCall(std::string_view line, const GameState& g) {
-  constexpr std::string_view kCq = "CQ CQ CQ DE ";
-  if (StartsWith(line, kCq) && line.substr(kCq.size()) != g.contact.Hiscall.str())
-    return line.substr(kCq.size());
-  constexpr std::string_view kThisIs = "THIS IS ";
-  const auto patch = line.find(" LOOKING FOR A PHONE PATCH");
-  if (StartsWith(line, kThisIs) && patch != std::string_view::npos)
-    return line.substr(kThisIs.size(), patch - kThisIs.size());
-  return {};
-}
-
-int SectionOf(const GameState& g) {
-  if (g.contact.StationIndex < 0 || g.contact.StationIndex >= kPoolSize) return -1;
-  return g.pool.stations[g.contact.StationIndex].section;
+// A station already on the frequency, nobody the game names: one voice per
+// moment of the contest, unlike the station in hand's.
+Speaker StationOnFrequency(const GameState& g) {
+  const std::string moment = "busy " + std::to_string(g.clock.Day) + ":" +
+                             std::to_string(g.clock.Hour) + ":" + std::to_string(g.clock.Minute) +
+                             ":" + std::to_string(g.clock.Second);
+  return {moment, VoiceUnlike(moment, StationVoice(g.contact.Hiscall.str())), -2, 3};
 }
 
 }  // namespace
@@ -130,34 +123,31 @@ void SetStrengthByPath(Speaker& speaker, const GameState& g, int section) {
   speaker.fadingDb = fading;
 }
 
-Speaker SpeakerBook::SpeakerOf(std::string_view line, const GameState& g) {
-  if (const std::string_view named = BroadcasterNamed(line); !named.empty()) {
-    broadcaster_ = named;
+Speakers SpeakersOf(const Sender& sender, const GameState& g) {
+  Speaker first;
+  switch (sender.kind) {
+    case SenderKind::Player:
+      first = OwnSpeaker(sender.call);
+      break;
+    case SenderKind::Broadcast:
+      first = {sender.call, BroadcastVoice(sender.call), 3, 0};
+      break;
+    case SenderKind::PhonePatch:
+      first = {sender.call, PhonePatchVoice(sender.call), -6, 6};
+      break;
+    case SenderKind::FrequencyInUse:
+      first = StationOnFrequency(g);
+      break;
+    case SenderKind::Qrm: {
+      first = StationInHand(sender, g);
+      Speaker second = OtherStation(first, sender.otherCall, g);
+      return {std::move(first), std::move(second)};
+    }
+    case SenderKind::Station:
+      first = StationInHand(sender, g);
+      break;
   }
-  if (!BroadcasterNamed(line).empty() || IsBroadcastFollowUp(line)) {
-    return {broadcaster_, BroadcastVoice(broadcaster_), 3, 0};
-  }
-  if (const std::string_view patch = PhonePatchCall(line, g); !patch.empty()) {
-    return {std::string(patch), PhonePatchVoice(patch), -6, 6};
-  }
-  if (line == "FREQUENCY IS IN USE OM") {
-    // A station already on the frequency, nobody the game names: one voice
-    // per moment of the contest.
-    const std::string moment = "busy " + std::to_string(g.clock.Day) + ":" +
-                               std::to_string(g.clock.Hour) + ":" + std::to_string(g.clock.Minute) +
-                               ":" + std::to_string(g.clock.Second);
-    return {moment, VoiceUnlike(moment, StationVoice(g.contact.Hiscall.str())), -2, 3};
-  }
-  Speaker speaker{g.contact.Hiscall.str(), StationVoice(g.contact.Hiscall.str())};
-  SetStrengthByPath(speaker, g, SectionOf(g));
-  return speaker;
-}
-
-Speaker SpeakerBook::OtherStation(const Speaker& first, const GameState& g) const {
-  Speaker other{g.contact.OtherCall.str(), VoiceUnlike(g.contact.OtherCall.str(), first.voice)};
-  SetStrengthByPath(other, g, -1);
-  other.levelDb = first.levelDb - 2;
-  return other;
+  return {first, first};
 }
 
 }  // namespace tovk::audio

@@ -1,6 +1,6 @@
-// Who speaks an incoming line, in which voice and how strong: the station in
-// hand, the third station of a contact, a phone-patch seeker, a broadcast
-// station or a station already on the frequency. Voices come from a hash of
+// Who speaks a transmission, in which voice and how strong: the player, the
+// station in hand, the third station of a contact, a phone-patch seeker, a
+// broadcast station or a station already on the frequency. Voices come from a hash of
 // the callsign, so a station sounds the same in every game.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "world/game_state.h"
+#include "world/transmission.h"
 
 namespace tovk::audio {
 
@@ -49,16 +50,18 @@ Speaker OwnSpeaker(std::string_view mycall);
 // 1-in-10 path, with slow fading on the weak ones.
 void SetStrengthByPath(Speaker& speaker, const GameState& g, int section);
 
-// Picks who speaks the lines of the incoming window. It remembers the
-// broadcast being heard, whose later lines do not name the station.
-class SpeakerBook {
- public:
-  Speaker SpeakerOf(std::string_view line, const GameState& g);
-  // The second voice of a QRM line: the third station, unlike the first.
-  Speaker OtherStation(const Speaker& first, const GameState& g) const;
-
- private:
-  std::string broadcaster_ = "RADIO MOSCOW";
+// Who speaks a transmission: `first`; for a QRM line `second` is the third
+// station over it (otherwise the same as `first`).
+struct Speakers {
+  Speaker first;
+  Speaker second;
 };
+
+// The voices and strengths of `sender` at this moment of the game: the
+// player's own voice, the station in hand's from its callsign at the
+// strength of its path, a phone-patch seeker's or a broadcast station's from
+// its call or name, a station already on the frequency unlike the station in
+// hand, and for QRM the station in hand with the third station.
+Speakers SpeakersOf(const Sender& sender, const GameState& g);
 
 }  // namespace tovk::audio

@@ -36,6 +36,9 @@ enum class NoResponseKind {
 void EngineStep(Game& g);
 void NoResponse(Game& g, NoResponseKind kind);
 
+// A station already on the frequency says so, to the player's CQ or call.
+Transmission FrequencyInUse();
+
 // --- Operation start and end --------------------------------------------------
 void GoOnTheAir(Game& g);  // "QRV", Game / Start
 void StartOfOperation(Game& g);

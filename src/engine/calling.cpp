@@ -3,7 +3,9 @@
 // been worked before.
 #include "engine/actions.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "engine/station_in_hand.h"
 #include "world/clock.h"
@@ -13,15 +15,33 @@
 namespace tovk {
 namespace {
 
-// The call line to a station whose callsign may not have been copied.
-std::string CallLine(const Game& g, bool sectionFallback) {
-  if (g.contact.PartReceived[Part::Call]) return g.contact.Hiscall + " DE " + g.own.Mycall;
-  if (sectionFallback) return "QRZ " + g.contact.Hissection + " DE " + g.own.Mycall;
-  return "QRZ DE " + g.own.Mycall;
+// The player calls the station in hand: "W1AW DE K1XYZ".
+Transmission CallToStation(const Game& g) {
+  return ByPlayer(g).Call(g.contact.Hiscall).Word("DE").Call(g.own.Mycall);
 }
 
-void CallStationThatCalledMe(Game& g, const std::string& line) {
-  g.AppendLine(MemoId::Outgoing, line);
+// The call to a station whose callsign may not have been copied.
+Transmission CallLine(const Game& g, bool sectionFallback) {
+  if (g.contact.PartReceived[Part::Call]) return CallToStation(g);
+  if (sectionFallback)
+    return ByPlayer(g)
+        .Word("QRZ")
+        .Add(SaidKind::Section, g.contact.Hissection)
+        .Word("DE")
+        .Call(g.own.Mycall);
+  return ByPlayer(g).Word("QRZ").Word("DE").Call(g.own.Mycall);
+}
+
+// The QRM line: two stations over each other under noise.
+Transmission QrmLine(const Game& g) {
+  return ByQrm(g)
+      .Lose(SaidKind::Noise, {}, Noise::QrmOpening, Gap::None)
+      .Add(SaidKind::ProcedureWord, "QRM", Gap::Wide)
+      .Lose(SaidKind::Noise, {}, Noise::QrmClosing, Gap::Wide);
+}
+
+void CallStationThatCalledMe(Game& g, const Transmission& call) {
+  g.Say(call);
   if (HeardByStation(g)) {
     StationReply(g);
     return;
@@ -45,7 +65,7 @@ void CallStationLookingForContacts(Game& g) {
 
 void CallStationInQSO(Game& g) {
   int reaction = g.Draw(3);
-  g.AppendLine(MemoId::Outgoing, g.contact.Hiscall + " DE " + g.own.Mycall);
+  g.Say(CallToStation(g));
   if (reaction == 0) {
     CallStationLookingForContacts(g);
     return;
@@ -56,24 +76,26 @@ void CallStationInQSO(Game& g) {
     NoResponse(g, NoResponseKind::NoResponse);
     return;
   }
-  if (g.Draw(10) < 5) g.AppendLine(MemoId::Incoming, "I'M IN QSO");
-  g.AppendLine(MemoId::Incoming,
-               g.contact.OtherCall + " DE " + g.contact.Hiscall + " SRI QRM, RPT");
+  if (g.Draw(10) < 5) g.Say(ByStationInHand(g).Words("I'M IN QSO"));
+  g.Say(ByStationInHand(g)
+            .Call(g.contact.OtherCall)
+            .Word("DE")
+            .Call(g.contact.Hiscall)
+            .Words("SRI QRM, RPT"));
 }
 
 void CallStationThatCalledSomeone(Game& g) {
-  constexpr const char* kQrm = "#$%&*  QRM  ##@$%&*";
-  g.AppendLine(MemoId::Outgoing, g.contact.Hiscall + " DE " + g.own.Mycall);
+  g.Say(CallToStation(g));
   if (HeardByStation(g)) {
-    g.AppendLine(MemoId::Incoming, "FREQUENCY IS IN USE OM");
+    g.Say(FrequencyInUse());
     return;
   }
   if (HeardByStation(g)) {
-    g.AppendLine(MemoId::Incoming, kQrm);
+    g.Say(QrmLine(g));
     return;
   }
   if (g.radio.Band == "40" && g.clock.Hour >= 20 && !HeardByStation(g)) {
-    g.AppendLine(MemoId::Incoming, kQrm);
+    g.Say(QrmLine(g));
     return;
   }
   if (HeardByStation(g)) {
@@ -83,21 +105,31 @@ void CallStationThatCalledSomeone(Game& g) {
   StationReply(g);
 }
 
+// The parts of the station's exchange after "UR", in the order sent.
+constexpr std::array<std::pair<Part, SaidKind>, 6> kExchangeSaid = {{
+    {Part::Number, SaidKind::Number},
+    {Part::Precedence, SaidKind::Precedence},
+    {Part::Call, SaidKind::Callsign},
+    {Part::CheckWord, SaidKind::ProcedureWord},
+    {Part::Check, SaidKind::Check},
+    {Part::Section, SaidKind::Section},
+}};
+
 // A station already worked declines; false when it answers after all.
 bool DeclinedAsWorkedBefore(Game& g) {
   if (!(g.Draw(10) < 7 && StationInHandWorked(g))) return false;
   switch (g.Draw(7)) {
     case 0:
-      g.AppendLine(MemoId::Incoming, g.own.Mycall + " Worked before");
+      g.Say(ByStationInHand(g).Call(g.own.Mycall).Words("Worked before"));
       break;
     case 1:
-      g.AppendLine(MemoId::Incoming, g.own.Mycall + " Worked B4");
+      g.Say(ByStationInHand(g).Call(g.own.Mycall).Words("Worked B4"));
       break;
     case 2:
-      g.AppendLine(MemoId::Incoming, g.own.Mycall + " B4");
+      g.Say(ByStationInHand(g).Call(g.own.Mycall).Words("B4"));
       break;
     case 3:
-      g.AppendLine(MemoId::Incoming, g.own.Mycall + " B4 B4");
+      g.Say(ByStationInHand(g).Call(g.own.Mycall).Words("B4 B4"));
       break;
     default:
       NoResponse(g, NoResponseKind::NoResponse);
@@ -119,24 +151,23 @@ void StationSendsExchange(Game& g) {
   g.contact.PartReceived[Part::Signoff] = true;
 
   if (g.Draw(10) == 9) {
-    g.AppendLine(MemoId::Incoming, g.own.Mycall + " DE " + g.contact.Hiscall);
+    g.Say(ByStationInHand(g).Call(g.own.Mycall).Word("DE").Call(g.contact.Hiscall));
     g.contact.PartReceived[Part::Call] = true;
     AutoFillSectionFromPrefix(g);
     return;
   }
-  std::string line = g.own.Mycall + " UR";
-  for (Part part :
-       {Part::Number, Part::Precedence, Part::Call, Part::CheckWord, Part::Check, Part::Section}) {
+  Transmission exchange = ByStationInHand(g).Call(g.own.Mycall).Word("UR");
+  for (const auto& [part, kind] : kExchangeSaid) {
+    std::string text(Trim(g.contact.PartText[part].str(), " "));
     if (g.contact.PartReceived[part] || g.Draw(10) >= 5) {
       g.contact.PartReceived[part] = true;
-      line += ' ';
-      line += Trim(g.contact.PartText[part].str(), " ");
+      exchange.Add(kind, std::move(text));
       continue;
     }
-    line += part == Part::Precedence ? "@$" : "!@$%&*";
+    exchange.Lose(kind, std::move(text), LostInExchange(kind), Gap::None);
   }
-  g.AppendLine(MemoId::Incoming, line);
-  if (g.Draw(10) < 4) g.AppendLine(MemoId::Incoming, "QSL?");
+  g.Say(exchange);
+  if (g.Draw(10) < 4) g.Say(ByStationInHand(g).Word("QSL?"));
 }
 
 // With Auto detect on (and not copying by ear), what was copied goes into the
@@ -168,7 +199,7 @@ void CallStation(Game& g) {
       break;
     case ssHeardQRZ:
     case ssHeardCQ:
-      g.AppendLine(MemoId::Outgoing, g.contact.Hiscall + " DE " + g.own.Mycall);
+      g.Say(CallToStation(g));
       CallStationLookingForContacts(g);
       break;
     case ssQSOInProgress:
@@ -178,7 +209,7 @@ void CallStation(Game& g) {
       CallStationThatCalledSomeone(g);
       break;
     default:  // nobody there (ssNone, ssCQSent)
-      g.AppendLine(MemoId::Outgoing, "QRZ DE " + g.own.Mycall);
+      g.Say(ByPlayer(g).Word("QRZ").Word("DE").Call(g.own.Mycall));
       g.contact.CallAttempts = 0;
       NoResponse(g, NoResponseKind::NoResponse);
       break;
@@ -207,7 +238,7 @@ void AnswerOtherStation(Game& g) {
   g.contact.OtherCall = g.contact.Hiscall.str();
   g.contact.StationState = ssQSOInProgress;
   ChooseOtherCall(g);
-  g.AppendLine(MemoId::Incoming, g.contact.OtherCall + " DE " + g.contact.Hiscall);
+  g.Say(ByStationInHand(g).Call(g.contact.OtherCall).Word("DE").Call(g.contact.Hiscall));
   g.contact.PartReceived[Part::Call] = true;
 }
 

@@ -9,6 +9,7 @@
 #include "world/clock.h"
 #include "world/sections.h"
 #include "world/station_pool.h"
+#include "world/text.h"
 
 namespace tovk {
 namespace {
@@ -26,7 +27,7 @@ void StartOperatingUnderAssist(Game& g) {
 // The band's answer to a CQ: busy, silence, or a station from the pool.
 void AnswerCQ(Game& g) {
   if (g.Draw(10) == 0) {
-    g.AppendLine(MemoId::Incoming, "FREQUENCY IS IN USE OM");
+    g.Say(FrequencyInUse());
     return;
   }
   if (g.Draw(10) == 0) {
@@ -52,33 +53,44 @@ void HearPhonePatch(Game& g) {
   std::string call = g.Draw(10) >= 5 ? "HK3" : "YV4";
   for (int i = 0; i < 3; ++i) call += kLetters[g.Draw(25)];
   std::string city = kPatchCities[g.Draw(4)];
-  g.AppendLine(MemoId::Incoming, "CQ CQ CQ DE " + call);
-  g.AppendLine(MemoId::Incoming, "THIS IS " + call + " LOOKING FOR A PHONE PATCH INTO " + city);
+  g.Say(ByPhonePatch(call).Words("CQ CQ CQ").Word("DE").Call(call));
+  g.Say(ByPhonePatch(call)
+            .Words("THIS IS")
+            .Call(call)
+            .Words("LOOKING FOR A PHONE PATCH INTO")
+            .Words(city));
 }
 
 // A broadcast station in the 40 m band at night.
 void HearBroadcast(Game& g) {
-  std::string opening = g.Draw(10) >= 5 ? "THIS IS " : "YOU ARE LISTENING TO ";
-  g.AppendLine(MemoId::Incoming, opening + kBroadcasters[g.Draw(4)]);
+  std::string opening = g.Draw(10) >= 5 ? "THIS IS" : "YOU ARE LISTENING TO";
+  const std::string station = kBroadcasters[g.Draw(4)];
+  g.Say(ByBroadcast(station).Words(opening).Words(station));
   if (g.Draw(10) < 2) {
-    g.AppendLine(MemoId::Incoming, "THIS IS RADIO NEWSREEL");
+    g.Say(ByBroadcast(station).Words("THIS IS RADIO NEWSREEL"));
     return;
   }
   if (g.Draw(10) >= 5) {
-    g.AppendLine(MemoId::Incoming, "A NEWS BROADCAST FOLLOWS");
+    g.Say(ByBroadcast(station).Words("A NEWS BROADCAST FOLLOWS"));
     return;
   }
   if (g.Draw(10) < 5) {
-    g.AppendLine(MemoId::Incoming, "YOU HAVE BEEN LISTENING TO A COMMENTARY ON THE NEWS");
+    g.Say(ByBroadcast(station).Words("YOU HAVE BEEN LISTENING TO A COMMENTARY ON THE NEWS"));
   }
 }
 
-void AppendRepeated(Game& g, const std::string& line) {
+// The station in hand calls `opening` DE its callsign, two or three times.
+void SayRepeated(Game& g, const std::string& opening) {
   int times = 2 + g.Draw(2);
-  for (int i = 0; i < times; ++i) g.AppendLine(MemoId::Incoming, line);
+  for (int i = 0; i < times; ++i)
+    g.Say(ByStationInHand(g).Words(opening).Word("DE").Call(g.contact.Hiscall));
 }
 
 }  // namespace
+
+Transmission FrequencyInUse() {
+  return ByStationOnFrequency().Words("FREQUENCY IS IN USE OM");
+}
 
 void CallCq(Game& g) {
   g.contact.StationState = ssCQSent;
@@ -87,7 +99,7 @@ void CallCq(Game& g) {
   ClearContact(g);
   StartOperatingUnderAssist(g);
   for (int i = 0; i < 3; ++i) AdvanceClock(g, 4, true);
-  g.AppendLine(MemoId::Outgoing, g.own.CQText);
+  g.Say(ByPlayer(g).Words(g.own.CQText));
   AnswerCQ(g);
   EngineStep(g);
 }
@@ -144,47 +156,68 @@ void TunedStationHeard(Game& g) {
   switch (g.Draw(7)) {
     case 0:
       g.contact.StationState = ssHeardQRZ;
-      g.AppendLine(MemoId::Incoming, " QRZ DE " + g.contact.Hiscall);
+      g.Say(ByStationInHand(g)
+                .Add(SaidKind::ProcedureWord, "QRZ", Gap::Space)
+                .Word("DE")
+                .Call(g.contact.Hiscall));
       g.contact.PartReceived[Part::Call] = true;
       AutoFillSectionFromPrefix(g);
       break;
     case 1:
       g.contact.StationState = ssHeardQRZ;
-      g.AppendLine(MemoId::Incoming, " QRZ SS DE " + g.contact.Hiscall);
+      g.Say(ByStationInHand(g)
+                .Add(SaidKind::ProcedureWord, "QRZ", Gap::Space)
+                .Word("SS")
+                .Word("DE")
+                .Call(g.contact.Hiscall));
       g.contact.PartReceived[Part::Call] = true;
       AutoFillSectionFromPrefix(g);
       break;
     case 2:
       g.contact.StationState = ssHeardSection;
       ChooseOtherCall(g);
-      g.AppendLine(MemoId::Incoming, g.contact.OtherCall + " DE  #@$ %&* " + g.contact.Hissection);
+      // The station's own callsign is lost in a crash of static.
+      g.Say(ByStationInHand(g)
+                .Call(g.contact.OtherCall)
+                .Word("DE")
+                .Lose(SaidKind::Callsign, g.contact.Hiscall, Noise::Crashes, Gap::Wide)
+                .Add(SaidKind::Section, g.contact.Hissection));
       g.contact.PartReceived[Part::Section] = true;
       g.contact.PartReceived[Part::Call] = false;
       break;
     case 3:
       g.contact.StationState = ssQSOInProgress;
       ChooseOtherCall(g);
-      g.AppendLine(MemoId::Incoming, g.contact.OtherCall + " DE " + g.contact.Hiscall);
+      g.Say(ByStationInHand(g).Call(g.contact.OtherCall).Word("DE").Call(g.contact.Hiscall));
       g.contact.PartReceived[Part::Call] = true;
       AutoFillSectionFromPrefix(g);
       break;
     case 4:
       g.contact.StationState = ssHeardCQ;
-      AppendRepeated(g, "CQ CQ CQ DE " + g.contact.Hiscall);
+      SayRepeated(g, "CQ CQ CQ");
       g.contact.PartReceived[Part::Call] = true;
       AutoFillSectionFromPrefix(g);
       break;
     case 5:
       g.contact.StationState = ssQSOInProgress;
       ChooseOtherCall(g);
-      g.AppendLine(MemoId::Incoming, g.contact.OtherCall + " DE " + g.contact.Hiscall + " #@$%&* " +
-                                         g.contact.Hissection);
+      // The middle of its exchange to the third station is lost in static.
+      g.Say(ByStationInHand(g)
+                .Call(g.contact.OtherCall)
+                .Word("DE")
+                .Call(g.contact.Hiscall)
+                .Lose(SaidKind::Number, std::string(Trim(g.contact.Hisnumber.str(), " ")),
+                      Noise::Crash, Gap::Space)
+                .Lose(SaidKind::Precedence, g.contact.Hisprec, Noise::Crash, Gap::SameNoise)
+                .Lose(SaidKind::ProcedureWord, "Check", Noise::Crash, Gap::SameNoise)
+                .Lose(SaidKind::Check, g.contact.Hischeck, Noise::Crash, Gap::SameNoise)
+                .Add(SaidKind::Section, g.contact.Hissection));
       g.contact.PartReceived[Part::Section] = true;
       g.contact.PartReceived[Part::Call] = true;
       break;
     default:
       g.contact.StationState = ssHeardCQ;
-      AppendRepeated(g, "Tovk DE " + g.contact.Hiscall);
+      SayRepeated(g, "Tovk");
       g.contact.PartReceived[Part::Call] = true;
       AutoFillSectionFromPrefix(g);
       break;

@@ -127,7 +127,7 @@ void ReportSection(Game& g) {
 
 void LogQso(Game& g) {
   if (!g.contact.ExchangeSent) {
-    g.AppendLine(MemoId::Incoming, "RPT?");
+    g.Say(ByStationInHand(g).Word("RPT?"));
     g.ShowMessage("Send the Contest Exchange first!");
     ++g.log.ErrorCount;
     EngineStep(g);

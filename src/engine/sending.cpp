@@ -20,24 +20,37 @@ constexpr std::array<const char*, 8> kRepeatRequests = {"SORRY OM, QRM ... TRY A
                                                         "CHECK?"};
 
 // The one part of the exchange a single-part send button transmits.
-std::string OnePart(const Game& g, Button sender) {
+Transmission OnePart(const Game& g, Button sender) {
   switch (sender) {
     case Button::SendNumber:
-      return std::to_string(g.log.Mynumber);
+      return ByPlayer(g).Add(SaidKind::Number, std::to_string(g.log.Mynumber));
     case Button::SendPrecedence:
-      return g.own.Myprec;
+      return ByPlayer(g).Add(SaidKind::Precedence, g.own.Myprec);
     case Button::SendCheck:
-      return g.own.Mycheck;
+      return ByPlayer(g).Add(SaidKind::Check, g.own.Mycheck);
     default:
-      return g.own.Mysection;
+      return ByPlayer(g).Add(SaidKind::Section, g.own.Mysection);
   }
+}
+
+// The whole exchange: "W1AW UR 12 A K1XYZ Check 72 CT".
+Transmission WholeExchange(const Game& g) {
+  return ByPlayer(g)
+      .Call(g.contact.Hiscall)
+      .Word("UR")
+      .Add(SaidKind::Number, std::to_string(g.log.Mynumber))
+      .Add(SaidKind::Precedence, g.own.Myprec)
+      .Call(g.own.Mycall)
+      .Word("Check")
+      .Add(SaidKind::Check, g.own.Mycheck)
+      .Add(SaidKind::Section, g.own.Mysection);
 }
 
 // The station did not copy the exchange and asks for it again: the exchange
 // counts as not sent until the next send.
 void StationAsksForRepeat(Game& g) {
   g.TempText = kRepeatRequests[g.Draw(8)];
-  g.AppendLine(MemoId::Incoming, g.TempText);
+  g.Say(ByStationInHand(g).Words(g.TempText));
   g.contact.ExchangeSent = false;
   if (g.options.Assist) g.SetButtonEnabled(Button::LogQso, false);
 }
@@ -53,13 +66,11 @@ void SendExchange(Game& g, Button sender) {
     return;
   }
   if (sender == Button::SendMessage) {
-    g.AppendLine(MemoId::Outgoing, g.contact.Hiscall + " UR " + std::to_string(g.log.Mynumber) +
-                                       " " + g.own.Myprec + " " + g.own.Mycall + " Check " +
-                                       g.own.Mycheck + " " + g.own.Mysection);
+    g.Say(WholeExchange(g));
     AdvanceClock(g, 1 + g.Draw(5), true);
   } else {
     AdvanceClock(g, 1 + g.Draw(3), true);
-    g.AppendLine(MemoId::Outgoing, OnePart(g, sender));
+    g.Say(OnePart(g, sender));
   }
   g.contact.ExchangeSent = true;
 
@@ -77,24 +88,28 @@ void SendExchange(Game& g, Button sender) {
 
 void SendQsl(Game& g) {
   g.SetAutoCqTimer(false);
-  g.AppendLine(MemoId::Outgoing, "QSL");
+  g.Say(ByPlayer(g).Word("QSL"));
   EngineStep(g);
   AdvanceClock(g, 1, true);
   if (g.contact.PartReceived[Part::Signoff]) {
-    g.AppendLine(MemoId::Incoming, g.Draw(10) >= 5 ? "73 CUL" : "TU");
+    if (g.Draw(10) >= 5) {
+      g.Say(ByStationInHand(g).Word("73").Word("CUL"));
+    } else {
+      g.Say(ByStationInHand(g).Word("TU"));
+    }
     return;
   }
   if (g.Draw(10) >= 2) {
     g.contact.PartReceived[Part::Signoff] = true;
-    g.AppendLine(MemoId::Incoming, "TU");
+    g.Say(ByStationInHand(g).Word("TU"));
     return;
   }
-  g.AppendLine(MemoId::Incoming, "QSL?");
+  g.Say(ByStationInHand(g).Word("QSL?"));
 }
 
 void AskForRepeat(Game& g) {
   g.SetAutoCqTimer(false);
-  g.AppendLine(MemoId::Outgoing, "AGN");
+  g.Say(ByPlayer(g).Word("AGN"));
   AdvanceClock(g, 1 + g.Draw(3), true);
   // After a clear (a mishap, Clr Xchg, a new CQ) nobody is in hand to ask.
   const bool nobodyInHand = g.contact.StationState == ssNone || g.contact.StationState == ssCQSent;
@@ -110,10 +125,10 @@ void AskForRepeat(Game& g) {
 
 void SendWorkedBefore(Game& g) {
   g.SetAutoCqTimer(false);
-  g.AppendLine(MemoId::Outgoing, "B4");
+  g.Say(ByPlayer(g).Word("B4"));
   EngineStep(g);
   if (g.Draw(10) < 2) return;  // the station stays on
-  if (g.Draw(10) >= 6) g.AppendLine(MemoId::Incoming, "SRI");
+  if (g.Draw(10) >= 6) g.Say(ByStationInHand(g).Word("SRI"));
   g.contact.StationState = ssNone;
   ClearContact(g);
 }

@@ -34,17 +34,17 @@ std::unique_ptr<SoundOutput> StartSoundFiles(TermScreen& screen, const Session& 
   }
   // With the sound off nothing is heard; the player's own lines only with
   // Monitor on.
-  const auto hear = [&screen, &session, files = &output->Files()](const std::string& line,
-                                                                  bool own) {
+  const auto hear = [&screen, &session, files = &output->Files()](const Transmission& said) {
     const GameState& g = session.game();
+    const bool own = said.sender.kind == SenderKind::Player;
     if (!g.options.Sound.on || (own && !g.options.Sound.monitor)) return;
-    const auto written = files->Write(line, g, audio::BandSettingsOf(g.options.Sound), own);
+    const auto written = files->Write(said, g, audio::BandSettingsOf(g.options.Sound));
     if (!written.name.empty()) screen.Print(tag::kWav, written.name);
     if (!written.error.empty()) screen.Print(tag::kError, written.error);
     if (!written.message.empty()) screen.Print(tag::kMessage, written.message);
   };
-  screen.SetIncomingListener([hear](const std::string& line) { hear(line, false); });
-  screen.SetOutgoingListener([hear](const std::string& line) { hear(line, true); });
+  screen.SetIncomingListener(hear);
+  screen.SetOutgoingListener(hear);
   return output;
 }
 

@@ -1,6 +1,6 @@
-// tovk-term's --wav: each line another station says also written as a sound
-// file. The build chooses the implementation: with speech (espeak-ng), or,
-// where the build has none (the browser build), one that says so.
+// tovk-term's --wav: each transmission heard also written as a sound file.
+// The build chooses the implementation: with speech (espeak-ng), or, where
+// the build has none (the browser build), one that says so.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +19,8 @@ class SoundOutput {
   virtual ~SoundOutput() = default;
 };
 
-// Hears every line appended to the incoming window from now on and writes
-// its sound into `folder`, with the band as `sound` sets it; a `wav` line
+// Hears every transmission from now on (the player's with Monitor on) and
+// writes its sound into `folder`, with the band as `sound` sets it; a `wav` line
 // names each file. Without speech: one `msg` line, and nothing (the game
 // goes on without sound).
 std::unique_ptr<SoundOutput> StartSoundFiles(TermScreen& screen, const Session& session,

@@ -29,14 +29,14 @@ void TermScreen::AppendLine(MemoId memo, const std::string& line) {
   }
 }
 
-void TermScreen::HearLine(const std::string& line, const std::string& shown) {
+void TermScreen::HearTransmission(const Transmission& said, const std::string& shown) {
   Print(tag::kIncoming, shown);
-  if (listener_ && !ended_) listener_(line);
+  if (listener_ && !ended_) listener_(said);
 }
 
-void TermScreen::TransmitLine(const std::string& line) {
-  Print(tag::kOutgoing, line);
-  if (outgoing_ && !ended_) outgoing_(line);
+void TermScreen::Transmit(const Transmission& said) {
+  Print(tag::kOutgoing, TextOf(said));
+  if (outgoing_ && !ended_) outgoing_(said);
 }
 
 void TermScreen::RevealLines(const std::vector<HiddenLine>& lines) {

@@ -53,16 +53,16 @@ class TermScreen final : public NullScreenOf<FrontEnd> {
   // The quit flow has ended the program.
   bool Ended() const { return ended_; }
 
-  // Hears every line another station says, right after it is printed (the
-  // sound files).
-  using IncomingListener = std::function<void(const std::string&)>;
+  // Hears every transmission another station makes, right after it is
+  // printed (the sound files).
+  using IncomingListener = std::function<void(const Transmission&)>;
   void SetIncomingListener(IncomingListener listener) { listener_ = std::move(listener); }
-  // Hears every line the player transmits, right after it is printed.
+  // Hears every transmission the player makes, right after it is printed.
   void SetOutgoingListener(IncomingListener listener) { outgoing_ = std::move(listener); }
 
   void AppendLine(MemoId memo, const std::string& line) override;
-  void HearLine(const std::string& line, const std::string& shown) override;
-  void TransmitLine(const std::string& line) override;
+  void HearTransmission(const Transmission& said, const std::string& shown) override;
+  void Transmit(const Transmission& said) override;
   // Each line heard but not shown, as `rev` lines.
   void RevealLines(const std::vector<HiddenLine>& lines) override;
   void ShowMessage(const std::string& text) override;

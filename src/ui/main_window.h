@@ -121,8 +121,8 @@ class MainWindow : public QMainWindow, public FrontEnd {
   void ShowAbout() override;
   void ShowLook(const WindowLook& look) override;
   void MoveFocus(FocusMove move) override;
-  void HearLine(const std::string& line, const std::string& shown) override;
-  void TransmitLine(const std::string& line) override;
+  void HearTransmission(const Transmission& said, const std::string& shown) override;
+  void Transmit(const Transmission& said) override;
   void RevealLines(const std::vector<HiddenLine>& lines) override;
   void ShowSound(const SoundOptions& sound) override;
 

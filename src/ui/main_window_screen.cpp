@@ -10,8 +10,8 @@
 
 #include "ui/colours.h"
 #include "ui/file_dialogs.h"
-#include "world/section_map_names.h"
 #include "ui/sound_output.h"
+#include "world/section_map_names.h"
 
 namespace tovk::ui {
 namespace {
@@ -30,14 +30,14 @@ void MainWindow::AppendLine(MemoId memo, const std::string& line) {
   Memo(memo)->AppendLine(Q(line));
 }
 
-void MainWindow::HearLine(const std::string& line, const std::string& shown) {
+void MainWindow::HearTransmission(const Transmission& said, const std::string& shown) {
   Memo(MemoId::Incoming)->AppendLine(Q(shown));
-  if (sound_) sound_->Hear(line, game());
+  if (sound_) sound_->Hear(said, game());
 }
 
-void MainWindow::TransmitLine(const std::string& line) {
-  Memo(MemoId::Outgoing)->AppendLine(Q(line));
-  if (sound_) sound_->Transmit(line, game());
+void MainWindow::Transmit(const Transmission& said) {
+  Memo(MemoId::Outgoing)->AppendLine(Q(TextOf(said)));
+  if (sound_) sound_->Transmit(said, game());
 }
 
 void MainWindow::RevealLines(const std::vector<HiddenLine>& lines) {

@@ -133,12 +133,12 @@ void SoundOutput::StopSink() {
       sink_, [sink = sink_] { sink->Stop(); }, Qt::QueuedConnection);
 }
 
-void SoundOutput::Hear(const std::string& line, const GameState& g) {
-  if (Playing() && player_) player_->Hear(line, g);
+void SoundOutput::Hear(const Transmission& said, const GameState& g) {
+  if (Playing() && player_) player_->Hear(said, g);
 }
 
-void SoundOutput::Transmit(const std::string& line, const GameState& g) {
-  if (Playing() && player_) player_->Transmit(line, g, sound_.monitor);
+void SoundOutput::Transmit(const Transmission& said, const GameState& g) {
+  if (Playing() && player_) player_->Transmit(said, g, sound_.monitor);
 }
 
 void SoundOutput::Fail(const QString& text) {

@@ -16,6 +16,7 @@
 
 #include "audio/band_player.h"
 #include "world/game_state.h"
+#include "world/transmission.h"
 
 namespace tovk::ui {
 
@@ -39,10 +40,10 @@ class SoundOutput : public QObject {
   // The settings in force: the sound on or off, the band, Monitor.
   void SetSound(const SoundOptions& sound);
 
-  // Another station says `line` now.
-  void Hear(const std::string& line, const GameState& g);
-  // The player transmits `line`: what is heard stops.
-  void Transmit(const std::string& line, const GameState& g);
+  // Another station says `said` now.
+  void Hear(const Transmission& said, const GameState& g);
+  // The player transmits `said`: what is heard stops.
+  void Transmit(const Transmission& said, const GameState& g);
 
   // The player, once the sound has been on; for tests and benchmarks.
   audio::BandPlayer* Player() const { return player_.get(); }

@@ -18,6 +18,12 @@ void Game::AppendLine(MemoId id, std::string line) {
   Lines(id).push_back(std::move(line));
 }
 
+void Game::Say(const Transmission& said) {
+  const MemoId id = said.sender.kind == SenderKind::Player ? MemoId::Outgoing : MemoId::Incoming;
+  screen.Say(id, said);
+  Lines(id).push_back(TextOf(said));
+}
+
 void Game::ClearMemo(MemoId id) {
   if (id == MemoId::Log) log.book.clear();
   Lines(id).clear();

@@ -66,6 +66,10 @@ struct Game : GameState {
   const std::vector<std::string>& Lines(MemoId id) const { return memo[static_cast<int>(id)]; }
   // A line for the Log window goes into the logbook as its text.
   void AppendLine(MemoId id, std::string line);
+  // Puts `said` on the air: its text form goes into the window, the player's
+  // into the outgoing one, every other station's into the incoming one, and
+  // the record to the screen.
+  void Say(const Transmission& said);
   void ClearMemo(MemoId id);
   // The logbook and the Log window that shows it, one line per entry.
   void AddToLogbook(LogbookEntry entry);

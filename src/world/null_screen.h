@@ -16,6 +16,7 @@ template <class Base = Screen>
 class NullScreenOf : public Base {
  public:
   void AppendLine(MemoId, const std::string&) override {}
+  void Say(MemoId, const Transmission&) override {}
   void ClearLines(MemoId) override {}
   void ShowMessage(const std::string&) override {}
   bool AskYesNo(const std::string&) override { return false; }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "world/game_state.h"
+#include "world/transmission.h"
 
 namespace tovk {
 
@@ -92,6 +93,10 @@ class Screen {
   // Text windows.
   virtual void AppendLine(MemoId memo, const std::string& line) = 0;
   virtual void ClearLines(MemoId memo) = 0;
+  // Something said on the air, for `memo`: another station's words for the
+  // incoming window, the player's for the outgoing one. A screen that does
+  // not listen shows its text form.
+  virtual void Say(MemoId memo, const Transmission& said) { AppendLine(memo, TextOf(said)); }
 
   // Boxes. Each is modal: the call returns when the player has answered.
   virtual void ShowMessage(const std::string& text) = 0;

@@ -12,11 +12,11 @@
 #include <thread>
 
 #include "audio/recording_engine.h"
+#include "audio/said_lines.h"
 
 namespace tovk::audio {
 namespace {
 
-constexpr const char* kExchange = "K1XYZ UR 12 A W1AW Check 68 CT";
 constexpr std::size_t kBlock = kSampleRate / 50;  // 20 ms
 
 GameState Contact() {
@@ -27,6 +27,8 @@ GameState Contact() {
   g.pool.stations[1].section = 0;
   g.radio.Band = "20";
   g.clock.Hour = 18;
+  const char* sent[] = {"12", "A", "W1AW", "Check", "68", "CT"};
+  for (int i = 0; i < 6; ++i) g.contact.PartText[static_cast<tovk::Part>(i)] = sent[i];
   return g;
 }
 
@@ -89,23 +91,23 @@ TEST(BandPlayer, speechRisesAboveTheNoiseAndATransmissionCutsItOffAndWhatIsStill
   ASSERT_GT(noise, 0);
 
   // The line waits in the engine when the player transmits: it never plays.
-  player.Hear(kExchange, g);
-  player.Transmit("W1AW DE K1XYZ", g, false);
+  player.Hear(StationExchange(g), g);
+  player.Transmit(ByPlayer(g).Call("W1AW").Word("DE").Call("K1XYZ"), g, false);
   open.set_value();
   ASSERT_TRUE(MadeEverything(player));
   EXPECT_LT(BlockRms(player), 3 * noise);
 
-  player.Hear(kExchange, g);
+  player.Hear(StationExchange(g), g);
   ASSERT_TRUE(MadeEverything(player));
   EXPECT_GT(LoudestRms(player, 30), 10 * noise);
   EXPECT_FALSE(player.Quiet());  // the line goes on
-  player.Transmit("QSL", g, false);
+  player.Transmit(ByPlayer(g).Word("QSL"), g, false);
   EXPECT_TRUE(player.Quiet());
   BlockRms(player);  // the receiver filter rings out
   EXPECT_LT(BlockRms(player), 3 * noise);
 
   // Monitoring: the transmission itself is heard.
-  player.Transmit("TU QRZ", g, true);
+  player.Transmit(ByPlayer(g).Words("TU QRZ"), g, true);
   ASSERT_TRUE(MadeEverything(player));
   EXPECT_GT(LoudestRms(player, 30), 3 * noise);
 }
@@ -126,8 +128,8 @@ TEST(BandPlayer, anEngineThatCannotSpeakIsReportedOnceAndTheBandStaysNoise) {
       });
   player.SetSettings(QuietBand());
   const GameState g = Contact();
-  player.Hear(kExchange, g);
-  player.Hear(kExchange, g);
+  player.Hear(StationExchange(g), g);
+  player.Hear(StationExchange(g), g);
   ASSERT_TRUE(MadeEverything(player));
   EXPECT_EQ(reports, 1);
   EXPECT_EQ(problem, "no speech engine");

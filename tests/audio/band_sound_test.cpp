@@ -1,5 +1,5 @@
-// From a line the game appends to its sound: who speaks, what reaches the
-// speech engine, where the cues fall, and that a seeded game sounds the same.
+// From a transmission to its sound: who speaks, what reaches the speech
+// engine, where the cues fall, and that a seeded game sounds the same.
 #include "audio/band_sound.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 
 #include "audio/band_mixer.h"
 #include "audio/recording_engine.h"
+#include "audio/said_lines.h"
 
 namespace tovk::audio {
 namespace {
@@ -38,8 +39,10 @@ bool Contains(const std::vector<std::string>& said, const std::string& words) {
 TEST(BandSound, lostPartsNeverReachTheSpeechEngine) {
   RecordingEngine engine;
   BandSound sound(engine, 1);
-  const auto line =
-      sound.Hear("K1XYZ UR!@$%&* A!@$%&* Check 68!@$%&*", ContactOn40("W1AW", "N2EQ"));
+  const GameState g = ContactOn40("W1AW", "N2EQ");
+  const Transmission said = StationExchange(g, {0, 2, 5});
+  ASSERT_EQ(TextOf(said), "K1XYZ UR!@$%&* A!@$%&* Check 68!@$%&*");
+  const auto line = sound.Hear(said, g);
   ASSERT_TRUE(line);
   EXPECT_FALSE(Contains(engine.said, "one two"));
   EXPECT_FALSE(Contains(engine.said, "Whiskey One Alpha Whiskey"));
@@ -51,7 +54,8 @@ TEST(BandSound, lostPartsNeverReachTheSpeechEngine) {
 TEST(BandSound, cuesFollowTheLineInOrderInsideItsSound) {
   RecordingEngine engine;
   BandSound sound(engine, 1);
-  const auto line = sound.Hear("K1XYZ UR 12@$ W1AW Check 68 CT", ContactOn40("W1AW", "N2EQ"));
+  const GameState g = ContactOn40("W1AW", "N2EQ");
+  const auto line = sound.Hear(StationExchange(g, {1}), g);
   ASSERT_TRUE(line);
   const std::vector<std::string> texts = {"K1XYZ", "UR", "12", "@$", "W1AW", "Check", "68", "CT"};
   ASSERT_EQ(line->cues.size(), texts.size());
@@ -69,48 +73,69 @@ TEST(BandSound, cuesFollowTheLineInOrderInsideItsSound) {
 TEST(BandSound, silenceAndNoEngineGiveNoSound) {
   RecordingEngine engine;
   BandSound sound(engine, 1);
-  EXPECT_FALSE(sound.Hear("*** No response", ContactOn40("W1AW", "N2EQ")));
-  EXPECT_FALSE(sound.Hear("", ContactOn40("W1AW", "N2EQ")));
+  const GameState g = ContactOn40("W1AW", "N2EQ");
+  EXPECT_FALSE(sound.Hear(StationSays(g, ""), g));
+  EXPECT_FALSE(sound.Hear(ByPlayer(g).Words(" "), g));
   engine.ready = false;
-  EXPECT_FALSE(sound.Hear("TU", ContactOn40("W1AW", "N2EQ")));
+  EXPECT_FALSE(sound.Hear(StationSays(g, "TU"), g));
   EXPECT_TRUE(engine.said.empty());
 }
 
 TEST(BandSound, theSameCallAlwaysGetsTheSameVoiceAndTheThirdStationAnother) {
-  SpeakerBook speakers;
   const GameState g = ContactOn40("W1AW", "N2EQ");
-  EXPECT_EQ(speakers.SpeakerOf("TU", g).voice, StationVoice("W1AW"));
-  EXPECT_EQ(speakers.SpeakerOf("N2EQ DE W1AW", g).voice, StationVoice("W1AW"));
+  EXPECT_EQ(SpeakersOf(ByStationInHand(g).sender, g).first.voice, StationVoice("W1AW"));
   const char* calls[] = {"K1AA", "W3XX", "K5ZZ", "W6AB", "VE3QQ", "N2EQ", "W1AW", "KH6ZZ"};
   for (const char* hiscall : calls) {
     for (const char* othercall : calls) {
       const GameState contact = ContactOn40(hiscall, othercall);
-      const Speaker first = speakers.SpeakerOf("#$%&*  QRM  ##@$%&*", contact);
-      EXPECT_NE(speakers.OtherStation(first, contact).voice.name, first.voice.name)
-          << hiscall << " " << othercall;
+      const Speakers qrm = SpeakersOf(ByQrm(contact).sender, contact);
+      EXPECT_EQ(qrm.first.voice, StationVoice(hiscall));
+      EXPECT_EQ(qrm.second.call, othercall);
+      EXPECT_NE(qrm.second.voice.name, qrm.first.voice.name) << hiscall << " " << othercall;
     }
   }
 }
 
 TEST(BandSound, broadcastsAndPhonePatchesHaveVoicesOfTheirOwn) {
-  SpeakerBook speakers;
   const GameState g = ContactOn40("W1AW", "N2EQ");
-  const Speaker opening = speakers.SpeakerOf("THIS IS THE BBC", g);
-  EXPECT_EQ(opening.voice, BroadcastVoice("THE BBC"));
-  EXPECT_EQ(speakers.SpeakerOf("A NEWS BROADCAST FOLLOWS", g).voice, opening.voice);
-  const Speaker patch = speakers.SpeakerOf("CQ CQ CQ DE YV4ABC", g);
+  const Speaker broadcast = SpeakersOf(ByBroadcast("THE BBC").sender, g).first;
+  EXPECT_EQ(broadcast.voice, BroadcastVoice("THE BBC"));
+  const Speaker patch = SpeakersOf(ByPhonePatch("YV4ABC").sender, g).first;
   EXPECT_EQ(patch.call, "YV4ABC");
   EXPECT_EQ(patch.voice, PhonePatchVoice("YV4ABC"));
+  const Speaker busy = SpeakersOf(ByStationOnFrequency().sender, g).first;
+  EXPECT_NE(busy.voice.name, StationVoice("W1AW").name);
+}
+
+TEST(BandSound, eachTransmissionIsSpokenInItsSendersVoice) {
+  const GameState g = ContactOn40("W1AW", "N2EQ");
+  const struct {
+    Transmission said;
+    Voice voice;
+  } cases[] = {
+      {ByPlayer(g).Word("QSL"), OwnSpeaker("K1XYZ").voice},
+      {StationSays(g, "TU"), StationVoice("W1AW")},
+      {ByBroadcast("RADIO PEKING").Words("A NEWS BROADCAST FOLLOWS"),
+       BroadcastVoice("RADIO PEKING")},
+      {ByPhonePatch("HK3QWE").Words("CQ CQ CQ").Word("DE").Call("HK3QWE"),
+       PhonePatchVoice("HK3QWE")},
+  };
+  for (const auto& [said, voice] : cases) {
+    RecordingEngine engine;
+    BandSound sound(engine, 1);
+    ASSERT_TRUE(sound.Hear(said, g)) << TextOf(said);
+    ASSERT_FALSE(engine.voices.empty());
+    for (const Voice& spoken : engine.voices) EXPECT_EQ(spoken.name, voice.name) << TextOf(said);
+  }
 }
 
 TEST(BandSound, aSurePathIsLouderThanAWeakOneAndFadesLess) {
-  SpeakerBook speakers;
   GameState g = ContactOn40("W1AW", "N2EQ");
   g.radio.Band = "40";  // CT is always heard on 40 m
-  const Speaker loud = speakers.SpeakerOf("TU", g);
+  const Speaker loud = SpeakersOf(ByStationInHand(g).sender, g).first;
   g.radio.Band = "15";
   g.clock.Hour = 23;  // and 1 in 10 on 15 m late in the evening
-  const Speaker weak = speakers.SpeakerOf("TU", g);
+  const Speaker weak = SpeakersOf(ByStationInHand(g).sender, g).first;
   EXPECT_GT(loud.levelDb, weak.levelDb + 6);
   EXPECT_LT(loud.fadingDb, weak.fadingDb);
 }
@@ -120,8 +145,8 @@ TEST(BandSound, theSameSeedGivesTheSameSoundAnotherSeedOther) {
     RecordingEngine engine;
     BandSound sound(engine, seed);
     const GameState g = ContactOn40("W1AW", "N2EQ");
-    sound.Hear("TU", g);
-    const auto line = sound.Hear("K1XYZ UR!@$%&* A W1AW Check 68 CT", g);
+    sound.Hear(StationSays(g, "TU"), g);
+    const auto line = sound.Hear(StationExchange(g, {0}), g);
     return sound.MixLastLine(*line);
   };
   EXPECT_EQ(mix(7), mix(7));

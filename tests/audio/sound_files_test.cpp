@@ -1,4 +1,4 @@
-// Numbered sound files for the lines stations say: none for silence, and
+// Numbered sound files for the transmissions heard: none for silence, and
 // writing stops after the first failure.
 #include "audio/sound_files.h"
 
@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "audio/recording_engine.h"
+#include "audio/said_lines.h"
 
 namespace tovk::audio {
 namespace {
@@ -20,10 +21,10 @@ TEST(SoundFiles, numbersSpokenLinesOnlyAndMakesTheFolder) {
   RecordingEngine engine;
   SoundFiles files(folder, engine, 5);
   const GameState g;
-  EXPECT_EQ(files.Write("TU", g, {}).name, "000001.wav");
-  const LineFilesOutcome silence = files.Write("*** No response", g, {});
+  EXPECT_EQ(files.Write(StationSays(g, "TU"), g, {}).name, "000001.wav");
+  const LineFilesOutcome silence = files.Write(StationSays(g, ""), g, {});
   EXPECT_TRUE(silence.name.empty() && silence.error.empty());
-  EXPECT_EQ(files.Write("QSL?", g, {}).name, "000002.wav");
+  EXPECT_EQ(files.Write(StationSays(g, "QSL?"), g, {}).name, "000002.wav");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 4);
 }
 
@@ -33,9 +34,10 @@ TEST(SoundFiles, aFolderThatCannotBeWrittenIsReportedOnce) {
   std::ofstream(blocker) << "a file, not a folder";
   RecordingEngine engine;
   SoundFiles files(blocker / "wav", engine, 5);
-  EXPECT_EQ(files.Write("TU", GameState{}, {}).error,
+  const GameState g;
+  EXPECT_EQ(files.Write(StationSays(g, "TU"), g, {}).error,
             "Error writing file " + (blocker / "wav" / "000001.wav").string());
-  const LineFilesOutcome next = files.Write("TU", GameState{}, {});
+  const LineFilesOutcome next = files.Write(StationSays(g, "TU"), g, {});
   EXPECT_TRUE(next.name.empty() && next.error.empty());
   fs::remove(blocker);
 }

@@ -62,6 +62,10 @@ TEST_F(CallingTest, callingNobodyGetsNoResponseAndForgetsTheAttempts) {
   Script({2});
   CallStation(g);
   EXPECT_EQ(LastIncoming(), "*** No response");
+  // Only the player's call is said on the air; the notice is not.
+  ASSERT_EQ(screen.said.size(), 1u);
+  EXPECT_EQ(screen.said[0].sender.kind, SenderKind::Player);
+  EXPECT_EQ(TextOf(screen.said[0]), "QRZ DE " + g.own.Mycall.str());
   EXPECT_EQ(g.contact.CallAttempts, 0);
   EXPECT_FALSE(g.autoCqTimer);
   EXPECT_EQ(ClockSeconds() - before, 3);
@@ -122,11 +126,15 @@ TEST_F(CallingTest, stationThatCalledSomeoneTriesTheRulesInOrder) {
   Script({0, 0});
   CallStation(g);
   EXPECT_EQ(LastIncoming(), "FREQUENCY IS IN USE OM");
+  EXPECT_EQ(screen.said.back().sender.kind, SenderKind::FrequencyInUse);
 
   g.contact.CallAttempts = 4;
   Script({0, 39, 0});
   CallStation(g);
   EXPECT_EQ(LastIncoming(), qrm);
+  EXPECT_EQ(screen.said.back().sender,
+            (Sender{SenderKind::Qrm, g.contact.StationIndex, g.contact.Hiscall.str(),
+                    g.contact.OtherCall.str()}));
 
   // 40 m in the evening, not heard a third time: QRM again.
   g.radio.Band = "40";

@@ -171,10 +171,16 @@ TEST_F(CqAndTuneTest, broadcastsOnFortyMetresAtNightOnly) {
   for (const auto& c : cases) {
     g.clock.Hour = c.hour;
     g.ClearMemo(MemoId::Incoming);
+    screen.said.clear();
     random.script.clear();
     random.Add(c.draws);
     TuneBand(g);
     EXPECT_EQ(Incoming(), c.lines) << "hour " << c.hour;
+    // Every line of a broadcast is said by the station its opening names.
+    for (const Transmission& said : screen.said) {
+      EXPECT_EQ(said.sender.kind, SenderKind::Broadcast);
+      EXPECT_TRUE(c.lines.front().ends_with(said.sender.call)) << said.sender.call;
+    }
     EXPECT_TRUE(AllScriptUsed()) << "hour " << c.hour;
   }
 }

@@ -34,13 +34,18 @@ class RecordingScreen : public FrontEnd {
   void EndProgram() override;
   void ShowResults(const ResultsSummary& results, const LogCheck& check,
                    const std::vector<PracticeRun>& history) override;
-  void HearLine(const std::string& line, const std::string& shown) override {
-    heard.push_back(line);
+  // Given straight to a game: what is said, kept and shown.
+  void Say(MemoId memo, const Transmission& transmission) override {
+    said.push_back(transmission);
+    AppendLine(memo, TextOf(transmission));
+  }
+  void HearTransmission(const Transmission& transmission, const std::string& shown) override {
+    heard.push_back(TextOf(transmission));
     AppendLine(MemoId::Incoming, shown);
   }
-  void TransmitLine(const std::string& line) override {
-    transmitted.push_back(line);
-    AppendLine(MemoId::Outgoing, line);
+  void Transmit(const Transmission& transmission) override {
+    transmitted.push_back(TextOf(transmission));
+    AppendLine(MemoId::Outgoing, TextOf(transmission));
   }
   void RevealLines(const std::vector<HiddenLine>& lines) override;
   void ShowSound(const SoundOptions& sound) override { this->sound = sound; }
@@ -64,7 +69,8 @@ class RecordingScreen : public FrontEnd {
   std::vector<HiddenLine> revealed;     // every line shown at a contact's end
   std::vector<std::string> heard;       // every line heard, as said
   std::vector<std::string> transmitted;
-  SoundOptions sound;  // as last shown
+  std::vector<Transmission> said;  // every record said, when given straight to a game
+  SoundOptions sound;              // as last shown
   bool ended = false;
   bool timerEnabled = false;
   bool sectionPanelRight = false;

@@ -116,7 +116,7 @@ TEST_F(CommandRunnerTest, soundSettingsGoIntoTheGameAndCopyByEarPrintsHeardThenR
 
   // A station's line is heard, the game's own notice shown; the contact's
   // end shows what was heard.
-  g.AppendLine(MemoId::Incoming, "Q1AAA UR 12 A K1AA Check 55 CT");
+  g.Say(ByStationInHand(g).Words("Q1AAA UR 12 A K1AA Check 55 CT"));
   g.AppendLine(MemoId::Incoming, "*** No response");
   Run("clr xchg");
   EXPECT_EQ(Printed(), (Lines{"in  | (heard)", "in  | *** No response",

@@ -208,10 +208,10 @@ void MainWindowTest::copiedByEarTheWindowShowsHeardUntilTheContactEndsThenTheLin
   Game& g = w.game();
   ui::MemoView* incoming = w.Memo(MemoId::Incoming);
   g.ClearMemo(MemoId::Incoming);
-  g.AppendLine(MemoId::Incoming, "CQ CQ CQ DE K1AA");
+  g.Say(ByStationInHand(g).Words("CQ CQ CQ").Word("DE").Call("K1AA"));
   g.AppendLine(MemoId::Incoming, "*** No response");  // the game's own notice stays shown
   QCoreApplication::processEvents();
-  g.AppendLine(MemoId::Incoming, "Q1AAA UR 7 A K1AA Check 55 CT");  // not yet laid out
+  g.Say(ByStationInHand(g).Words("Q1AAA UR 7 A K1AA Check 55 CT"));  // not yet laid out
   QCOMPARE(incoming->AllText(), QStringLiteral("(heard)\n*** No response\n(heard)"));
 
   Click(w, Command::ClearContact);

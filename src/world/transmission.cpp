@@ -1,0 +1,103 @@
+// The transmission record's text form, its noise and its senders.
+#include "world/transmission.h"
+
+#include <utility>
+
+namespace tovk {
+namespace {
+
+std::string_view GapText(Gap gap) {
+  switch (gap) {
+    case Gap::Space:
+      return " ";
+    case Gap::Wide:
+      return "  ";
+    case Gap::None:
+    case Gap::SameNoise:
+      break;
+  }
+  return {};
+}
+
+Transmission From(Sender sender) {
+  Transmission said;
+  said.sender = std::move(sender);
+  return said;
+}
+
+}  // namespace
+
+Transmission& Transmission::Add(SaidKind kind, std::string text) {
+  return Add(kind, std::move(text), parts.empty() ? Gap::None : Gap::Space);
+}
+
+Transmission& Transmission::Add(SaidKind kind, std::string text, Gap gap) {
+  parts.push_back({kind, std::move(text), Noise::None, gap});
+  return *this;
+}
+
+Transmission& Transmission::Lose(SaidKind kind, std::string text, Noise noise, Gap gap) {
+  parts.push_back({kind, std::move(text), noise, gap});
+  return *this;
+}
+
+std::string_view NoiseText(Noise noise) {
+  switch (noise) {
+    case Noise::Part:
+      return "!@$%&*";
+    case Noise::Short:
+      return "@$";
+    case Noise::Crash:
+      return "#@$%&*";
+    case Noise::Crashes:
+      return "#@$ %&*";
+    case Noise::QrmOpening:
+      return "#$%&*";
+    case Noise::QrmClosing:
+      return "##@$%&*";
+    case Noise::None:
+      break;
+  }
+  return {};
+}
+
+Noise LostInExchange(SaidKind kind) {
+  return kind == SaidKind::Precedence ? Noise::Short : Noise::Part;
+}
+
+std::string TextOf(const Transmission& said) {
+  std::string text;
+  for (const SaidPart& part : said.parts) {
+    if (part.gap == Gap::SameNoise) continue;
+    text += GapText(part.gap);
+    text += part.Lost() ? NoiseText(part.noise) : std::string_view(part.text);
+  }
+  return text;
+}
+
+Transmission ByPlayer(const GameState& g) {
+  return From({SenderKind::Player, -1, g.own.Mycall.str(), {}});
+}
+
+Transmission ByStationInHand(const GameState& g) {
+  return From({SenderKind::Station, g.contact.StationIndex, g.contact.Hiscall.str(), {}});
+}
+
+Transmission ByPhonePatch(std::string call) {
+  return From({SenderKind::PhonePatch, -1, std::move(call), {}});
+}
+
+Transmission ByBroadcast(std::string station) {
+  return From({SenderKind::Broadcast, -1, std::move(station), {}});
+}
+
+Transmission ByStationOnFrequency() {
+  return From({SenderKind::FrequencyInUse, -1, {}, {}});
+}
+
+Transmission ByQrm(const GameState& g) {
+  return From({SenderKind::Qrm, g.contact.StationIndex, g.contact.Hiscall.str(),
+               g.contact.OtherCall.str()});
+}
+
+}  // namespace tovk
