@@ -2,11 +2,15 @@
 // flow that may save the game and always writes the settings.
 #include "app/game_files.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "engine/actions.h"
-#include "persist/saved_game.h"
 #include "persist/settings_file.h"
+#include "world/bands.h"
+#include "world/section_map.h"
+#include "world/sections.h"
 
 namespace tovk {
 namespace {
@@ -28,12 +32,61 @@ FileRequest SavedGameRequest(const Game& g, bool save, std::string title, std::s
   return request;
 }
 
+// The window shows what was restored: QSO number, band box, area boxes, the
+// operating buttons and the exchange parts received.
+void ShowRestoredWindow(Game& g) {
+  g.SetQsoNumber(std::to_string(g.Mynumber));
+  g.SetBandBox(g.Band);
+  g.PaintAreaBox(0, kClBtnFace);
+  UpdateAreaDisplay(g);
+  const bool known = std::any_of(std::begin(kBands), std::end(kBands),
+                                 [&](const char* band) { return g.Band == band; });
+  g.SetBandBox(known ? g.Band.str() : std::string());
+  EnableOperatingControls(g, true);
+  // Copying by ear, the fields hold only what the player types.
+  if (g.Sound.copyByEar) return;
+  if (g.PartReceived[Part::Number]) SetFieldText(g, Field::Number, g.Hisnumber);
+  if (g.PartReceived[Part::Precedence]) SetFieldText(g, Field::Precedence, g.Hisprec);
+  if (g.PartReceived[Part::Call]) SetFieldText(g, Field::Call, g.Hiscall);
+  if (g.PartReceived[Part::Check]) SetFieldText(g, Field::Check, g.Hischeck);
+  if (g.PartReceived[Part::Section]) SetFieldText(g, Field::Section, g.Hissection);
+}
+
+// The section map as restored, cell by cell, and then the window.
+void ShowRestoredGame(Game& g) {
+  for (int i = 0; i < kSectionCount; ++i) UpdateSectionDisplay(g, i);
+  ShowRestoredWindow(g);
+}
+
 // Something happened in this game worth asking about before it is lost.
 bool GameWasPlayed(const GameState& s) {
   return s.OpHours > 0 || s.OpMinutes > 0 || s.Mynumber > 1;
 }
 
 }  // namespace
+
+LineCount RestoreSavedGameFrom(Game& g, std::istream& in) {
+  const LineCount count = ReadSavedGameFrom(g, in);
+  if (count.ok) ShowRestoredGame(g);
+  return count;
+}
+
+bool RestoreSavedGameFile(Game& g, const std::filesystem::path& file,
+                          const std::string& shownName) {
+  const LineCount count = ReadSavedGameFile(g, file);
+  if (count.ok) {
+    ShowRestoredGame(g);
+    return true;
+  }
+  // The sections read before the error are shown as they were read.
+  for (int i = 0; i < kSectionCount; ++i) UpdateSectionDisplay(g, i);
+  g.ShowMessage("Error Reading file " + shownName + " in line " + std::to_string(count.lines));
+  return false;
+}
+
+bool ReadSavedGame(Game& g) {
+  return RestoreSavedGameFile(g, g.InFolder(g.SavedGameFile), g.SavedGameFile);
+}
 
 void SaveGame(Game& g) {
   auto chosen = g.screen.ChooseFile(SavedGameRequest(g, true, "", kSavedFilesFilter));

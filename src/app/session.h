@@ -11,11 +11,11 @@
 
 #include "app/commands.h"
 #include "app/export_log.h"
+#include "app/file_places.h"
 #include "app/front_end.h"
 #include "app/listening_screen.h"
 #include "app/recovery.h"
 #include "app/settings_change.h"
-#include "persist/file_places.h"
 #include "world/game.h"
 #include "world/random.h"
 

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "world/bands.h"
+#include "world/clock.h"
+
 namespace tovk {
 
 // One contact as the logbook holds it.
@@ -48,14 +51,11 @@ struct ParsedLog {
 ParsedLog ParseLog(const std::vector<std::string>& lines);
 
 // Contest hour of a contact, 0 for day 18 from 21:00 on; the contest's 54
-// hours are 0..53.
-constexpr int kContestHours = 54;
+// hours are 0..53 (kContestHours).
 int ContestHour(const LoggedContact& contact);
 
-// Bands in the order of the band box, and the frequency in kHz a contact
-// on each is given in an exported log (0 for an unknown band).
-constexpr const char* kBands[] = {"80", "40", "20", "15", "10"};
-constexpr int kBandCount = 5;
+// A band's place in the band box (kBands), and the frequency in kHz a
+// contact on each is given in an exported log (0 for an unknown band).
 int BandIndex(std::string_view band);  // -1 for an unknown band
 int BandFrequencyKhz(std::string_view band);
 

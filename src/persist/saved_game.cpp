@@ -8,11 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "engine/actions.h"
 #include "persist/atomic_file.h"
 #include "persist/ear_copied_lines.h"
 #include "persist/file_text.h"
-#include "world/section_map.h"
 #include "world/text.h"
 
 namespace tovk {
@@ -25,10 +23,6 @@ constexpr const char* kOutgoingMarker = "#Memo3";
 constexpr const char* kEndOfWindowsMarker = "# End of Memos";
 constexpr const char* kMarkerEndOfSections = "# End of sections";
 constexpr const char* kMarkerEndOfCallStates = "# End of call states";
-
-// The band box's items; a restored band that is none of them leaves the box
-// without a selection.
-constexpr const char* kBands[] = {"80", "40", "20", "15", "10"};
 
 // A value that holds a line break would shift every later line of the file.
 bool HoldsLineBreak(std::string_view text) {
@@ -266,7 +260,6 @@ bool ReadSections(LineReader& in, Game& g) {
                          : letter == "W" ? SectionState::Worked
                                          : SectionState::Heard;
     in.Took();
-    UpdateSectionDisplay(g, i);
   }
   if (!in.Next(line)) return false;  // "# End of sections", not looked at
   in.Took();
@@ -309,26 +302,6 @@ void ReadEarCopied(LineReader& in, GameState& s) {
   while (in.Next(line) && line != kEndOfEarCopiedMarker) ReadEarCopiedLine(s, line);
 }
 
-// The window shows what was restored: QSO number, band box, area boxes, the
-// operating buttons and the exchange parts received.
-void RefreshWindow(Game& g) {
-  g.SetQsoNumber(std::to_string(g.Mynumber));
-  g.SetBandBox(g.Band);
-  g.PaintAreaBox(0, kClBtnFace);
-  UpdateAreaDisplay(g);
-  const bool known = std::any_of(std::begin(kBands), std::end(kBands),
-                                 [&](const char* band) { return g.Band == band; });
-  g.SetBandBox(known ? g.Band.str() : std::string());
-  EnableOperatingControls(g, true);
-  // Copying by ear, the fields hold only what the player types.
-  if (g.Sound.copyByEar) return;
-  if (g.PartReceived[Part::Number]) SetFieldText(g, Field::Number, g.Hisnumber);
-  if (g.PartReceived[Part::Precedence]) SetFieldText(g, Field::Precedence, g.Hisprec);
-  if (g.PartReceived[Part::Call]) SetFieldText(g, Field::Call, g.Hiscall);
-  if (g.PartReceived[Part::Check]) SetFieldText(g, Field::Check, g.Hischeck);
-  if (g.PartReceived[Part::Section]) SetFieldText(g, Field::Section, g.Hissection);
-}
-
 void ShowWriteError(Game& g, int lines) {
   g.ShowMessage("Error writing file " + g.SavedGameFile + " in line " + std::to_string(lines));
 }
@@ -363,7 +336,6 @@ LineCount ReadSavedGameFrom(Game& g, std::istream& in) {
   g.StationSent = {std::string(Trim(g.Hisnumber.str(), " ")), g.Hisprec.str(), g.Hiscall.str(),
                    g.Hischeck.str(), g.Hissection.str()};
   ReadEarCopied(reader, g);
-  RefreshWindow(g);
   return reader.count();
 }
 
@@ -391,13 +363,9 @@ bool WriteSavedGame(Game& g, const std::function<bool(int linesWritten)>& failBe
   return true;
 }
 
-bool ReadSavedGame(Game& g) {
-  std::ifstream in(g.InFolder(g.SavedGameFile), std::ios::binary);
-  const LineCount count = in ? ReadSavedGameFrom(g, in) : LineCount{false, 0};
-  if (count.ok) return true;
-  g.ShowMessage("Error Reading file " + g.SavedGameFile + " in line " +
-                std::to_string(count.lines));
-  return false;
+LineCount ReadSavedGameFile(Game& g, const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return in ? ReadSavedGameFrom(g, in) : LineCount{false, 0};
 }
 
 }  // namespace tovk

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <array>
 
-#include "persist/log_lines.h"
+#include "world/clock.h"
 
 namespace tovk::ui {
 

@@ -18,10 +18,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/file_places.h"
 #include "app/session.h"
 #include "page_front_end.h"
 #include "page_text.h"
-#include "persist/file_places.h"
 #include "world/random.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "app/commands.h"
-#include "engine/actions.h"
 #include "world/sections.h"
+#include "world/text.h"
 
 namespace tovk::web {
 namespace {

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/results.h"
 #include "app/settings_change.h"
-#include "persist/practice_history.h"
-#include "persist/results.h"
 #include "world/game.h"
+#include "world/practice_run.h"
 
 namespace tovk::web {
 
