@@ -19,7 +19,7 @@ namespace tovk::web {
 std::string JsonQuote(std::string_view text);
 
 // The commands, menus, keys, the next-step explanation, the bands, the call
-// areas and the section names of `g`.
+// areas, the section names of `g` and the status bar's panels.
 std::string TablesJson(const Game& g);
 
 std::string ResultsJson(const ResultsSummary& results, const std::vector<PracticeRun>& history);
