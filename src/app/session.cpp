@@ -93,6 +93,10 @@ bool Session::PressKey(const KeyChord& chord) {
   return true;
 }
 
+void Session::ChooseNotebookPage(NotebookPage page) {
+  game_.notebookPage = page;
+}
+
 void Session::Tick() {
   if (ended_ || ticking_) return;
   ticking_ = true;

@@ -78,6 +78,10 @@ class Session final : public SettingsEditor {
   // tick runs (a modal box keeps the event loop going) is dropped.
   void Tick();
 
+  // The player turned the notebook to the "QSO" or "Log" page: the game keeps
+  // which page is in front.
+  void ChooseNotebookPage(NotebookPage page);
+
   // The quit flow ended the program: nothing more runs or is written.
   bool Ended() const { return ended_; }
 
