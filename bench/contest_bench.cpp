@@ -24,7 +24,7 @@ void BM_AdvanceClock(benchmark::State& state) {
   tovk::GameState s;
   for (auto _ : state) {
     tovk::AdvanceClock(s, 4, true);
-    benchmark::DoNotOptimize(s.Second);
+    benchmark::DoNotOptimize(s.clock.Second);
   }
 }
 BENCHMARK(BM_AdvanceClock)->Unit(benchmark::kNanosecond);
@@ -48,7 +48,7 @@ void BM_WholeContest(benchmark::State& state) {
     state.ResumeTiming();
     while (!robot.Done()) robot.Step();
     actions += static_cast<double>(robot.tally().actions);
-    contacts += g.Mynumber - 1;
+    contacts += g.log.Mynumber - 1;
   }
   state.counters["contests/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -41,11 +41,11 @@ class ListeningScreen final : public tovk::NullScreen {
 
   void AppendLine(tovk::MemoId memo, const std::string& text) override {
     if (memo != tovk::MemoId::Incoming || game == nullptr) return;
-    if (!text.starts_with(game->Mycall.str() + " UR")) return;
+    if (!text.starts_with(game->own.Mycall.str() + " UR")) return;
     const auto line = sound_.Hear(text, *game);
     if (!line || line->cues.size() <= kCallsignCue) return;
     const Cue& cue = line->cues[kCallsignCue];
-    const bool lost = cue.text != game->Hiscall.str();
+    const bool lost = cue.text != game->contact.Hiscall.str();
     int& count = lost ? lost_ : clear_;
     if (count >= (lost ? lostWanted : clearWanted)) return;
     ++count;
@@ -55,9 +55,9 @@ class ListeningScreen final : public tovk::NullScreen {
       std::fprintf(stderr, "%s\n", error->c_str());
       return;
     }
-    manifest_ << name << '\t' << game->Hiscall.str() << '\t' << (lost ? 1 : 0) << '\t'
-              << StationVoice(game->Hiscall.str()).name << '\t' << cue.start << '\t' << cue.end
-              << '\t' << SpeakerBook().SpeakerOf(text, *game).levelDb << '\n';
+    manifest_ << name << '\t' << game->contact.Hiscall.str() << '\t' << (lost ? 1 : 0) << '\t'
+              << StationVoice(game->contact.Hiscall.str()).name << '\t' << cue.start << '\t'
+              << cue.end << '\t' << SpeakerBook().SpeakerOf(text, *game).levelDb << '\n';
   }
 
  private:
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     if (tovk::ContestIsOver(g)) tovk::testing::StartRobotContest(g, stations.parent_path(), {});
     if (cq % 10 == 0) {
       tovk::SelectBand(g, bands[random.Draw(5)]);
-      g.Hour = random.Draw(24);
+      g.clock.Hour = random.Draw(24);
     }
     tovk::CallCq(g);
   }

@@ -45,7 +45,7 @@ std::filesystem::path Folder() {
 // a third of them worked.
 void FillGame(Game& g) {
   g.folder = Folder();
-  g.SavedGameFile = "big.sav";
+  g.options.SavedGameFile = "big.sav";
   for (int i = 0; i < kWindowLines; ++i) {
     const std::string n = std::to_string(i);
     switch (i % 3) {
@@ -60,11 +60,11 @@ void FillGame(Game& g) {
         break;
     }
   }
-  g.StationMax = kPoolCapacity - 1;
+  g.pool.StationMax = kPoolCapacity - 1;
   for (int i = 0; i < kPoolCapacity; ++i) {
-    g.StationCall[i] = std::string("W").append(std::to_string(i)).append("XYZ");
-    g.StationBand[i] = i % 3 == 0 ? "40" : "99";
-    g.StationWorked[i] = i % 3 == 0 ? StationLogState::Worked : StationLogState::NotWorked;
+    g.pool.stations[i].call = std::string("W").append(std::to_string(i)).append("XYZ");
+    g.pool.stations[i].band = i % 3 == 0 ? "40" : "99";
+    g.pool.stations[i].worked = i % 3 == 0 ? StationLogState::Worked : StationLogState::NotWorked;
   }
 }
 
@@ -120,13 +120,13 @@ void BM_RestoreGame(benchmark::State& state) {
   Fixture& shared = Shared();
   Game g{shared.screen, shared.random};
   g.folder = Folder();
-  g.SavedGameFile = "big.sav";
-  g.StationMax = kPoolCapacity - 1;
+  g.options.SavedGameFile = "big.sav";
+  g.pool.StationMax = kPoolCapacity - 1;
   for (auto _ : state) {
     state.PauseTiming();
     for (auto& lines : g.memo) lines.clear();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(ReadSavedGameFile(g, g.InFolder(g.SavedGameFile)).ok);
+    benchmark::DoNotOptimize(ReadSavedGameFile(g, g.InFolder(g.options.SavedGameFile)).ok);
   }
 }
 

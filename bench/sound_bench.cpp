@@ -34,14 +34,14 @@ double CpuSeconds() {
 // fades; the station list's callsign is W1AW in Connecticut.
 tovk::GameState WeakContact() {
   tovk::GameState g;
-  g.Mycall = "K1XYZ";
-  g.Hiscall = "W1AW";
-  g.StationIndex = 1;
-  g.StationSection[1] = 0;
-  g.Band = "15";
-  g.Hour = 23;
+  g.own.Mycall = "K1XYZ";
+  g.contact.Hiscall = "W1AW";
+  g.contact.StationIndex = 1;
+  g.pool.stations[1].section = 0;
+  g.radio.Band = "15";
+  g.clock.Hour = 23;
   const char* sent[] = {"123", "A", "W1AW", "Check", "68", "CT"};
-  for (int i = 0; i < 6; ++i) g.PartText[static_cast<tovk::Part>(i)] = sent[i];
+  for (int i = 0; i < 6; ++i) g.contact.PartText[static_cast<tovk::Part>(i)] = sent[i];
   return g;
 }
 

@@ -61,7 +61,7 @@ void BM_LoadStationList(benchmark::State& state) {
     std::istringstream in(text);
     benchmark::DoNotOptimize(tovk::LoadStationPool(*g, in));
   }
-  if (g->StationMax != tovk::kPoolCapacity - 1) state.SkipWithError("station list not loaded");
+  if (g->pool.StationMax != tovk::kPoolCapacity - 1) state.SkipWithError("station list not loaded");
 }
 BENCHMARK(BM_LoadStationList);
 
@@ -76,8 +76,8 @@ double DrawsPerContact() {
     const int rounds = 100000;
     static const char* kBands[] = {"80", "40", "20", "15", "10"};
     for (int i = 0; i < rounds; ++i) {
-      g->Hour = i % 24;
-      g->Band = kBands[i % 5];
+      g->clock.Hour = i % 24;
+      g->radio.Band = kBands[i % 5];
       tovk::SelectStation(*g, true);
       tovk::MakeExchange(*g);
     }
@@ -92,17 +92,17 @@ void BM_SelectStationAndMakeExchange(benchmark::State& state) {
   auto g = std::make_unique<tovk::Game>(screen, random);
   std::istringstream in(StationListText());
   tovk::LoadStationPool(*g, in);
-  g->ElapsedMinutes = 600;
-  g->Mynumber = 250;
+  g->clock.ElapsedMinutes = 600;
+  g->log.Mynumber = 250;
   static const char* kBands[] = {"80", "40", "20", "15", "10"};
   int i = 0;
   for (auto _ : state) {
-    g->Hour = i % 24;
-    g->Band = kBands[i % 5];
+    g->clock.Hour = i % 24;
+    g->radio.Band = kBands[i % 5];
     ++i;
     tovk::SelectStation(*g, true);
     tovk::MakeExchange(*g);
-    benchmark::DoNotOptimize(g->Hischeck);
+    benchmark::DoNotOptimize(g->contact.Hischeck);
   }
   state.counters["draws"] = DrawsPerContact();
 }

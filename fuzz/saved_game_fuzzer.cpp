@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tovk::NullScreen screen;
   tovk::FirstDraw random;
   tovk::Game g{screen, random};
-  g.StationMax = size == 0 ? 0 : (data[0] % 8 == 0 ? tovk::kPoolCapacity - 1 : data[0] % 8);
+  g.pool.StationMax = size == 0 ? 0 : (data[0] % 8 == 0 ? tovk::kPoolCapacity - 1 : data[0] % 8);
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   tovk::ReadSavedGameFrom(g, in);
   std::ostringstream out;

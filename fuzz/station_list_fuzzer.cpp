@@ -15,6 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tovk::Game g{screen, random};
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   tovk::LoadStationPool(g, in);
-  if (g.StationMax < 0 || g.StationMax >= tovk::kPoolCapacity) std::abort();
+  if (g.pool.StationMax < 0 || g.pool.StationMax >= tovk::kPoolCapacity) std::abort();
   return 0;
 }

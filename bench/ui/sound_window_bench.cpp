@@ -82,7 +82,7 @@ std::vector<double> PressToFirstSample(Bench& bench, int rounds) {
   for (int attempt = 0; attempt < rounds * 20 && static_cast<int>(millis.size()) < rounds;
        ++attempt) {
     tovk::Game& g = bench.window->game();
-    g.Hour = 21;  // the evening's band, whatever the clock has come to
+    g.clock.Hour = 21;  // the evening's band, whatever the clock has come to
     const auto pressed = Clock::now();
     bench.window->RunCommand(tovk::Command::CallCq);
     const auto& lines = g.Lines(tovk::MemoId::Incoming);
@@ -104,7 +104,7 @@ std::vector<double> SilentPress(int rounds) {
   Bench bench(false);
   std::vector<double> millis;
   for (int i = 0; i < rounds; ++i) {
-    bench.window->game().Hour = 21;
+    bench.window->game().clock.Hour = 21;
     const auto pressed = Clock::now();
     bench.window->RunCommand(tovk::Command::CallCq);
     QCoreApplication::processEvents();
@@ -158,7 +158,7 @@ std::pair<Gaps, Gaps> AutoCq(Bench& bench, tovk::testing::PulseServer& server, i
     tovk::Game& g = bench.window->game();
     if (!g.autoCqTimer) {
       // A station answered (or a mishap stopped the timer): start again.
-      g.Hour = 21;
+      g.clock.Hour = 21;
       bench.window->RunCommand(tovk::Command::ClearContact);
       bench.window->RunCommand(tovk::Command::Qrv);
       bench.window->RunCommand(tovk::Command::AutoCq);

@@ -55,9 +55,9 @@ struct Bench {
   // Keeps the contest clock early, so that no click meets the contest's end.
   void RewindClock() {
     tovk::Game& g = window->game();
-    g.Day = 18;
-    g.Hour = 21;
-    g.OpHours = 0;
+    g.clock.Day = 18;
+    g.clock.Hour = 21;
+    g.clock.OpHours = 0;
   }
 
   QTemporaryDir dir;
@@ -108,7 +108,7 @@ std::filesystem::path WriteLongGame(Bench& bench) {
     g.AppendLine(tovk::MemoId::Outgoing, "W1ABC UR 6 A Q1AAA Check 68 MDC");
   }
   const std::filesystem::path file = bench.Folder() / "long.sav";
-  g.SavedGameFile = file.string();
+  g.options.SavedGameFile = file.string();
   tovk::WriteSavedGame(g);
   return file;
 }

@@ -21,7 +21,7 @@ std::optional<std::string> AskForExportFile(Game& g, LogFormat format) {
   request.filter = cabrillo ? "Cabrillo logs|*.log;*.cbr|All files|*.*"
                             : "ADIF files|*.adi;*.adif|All files|*.*";
   request.folder = g.folder.string();
-  request.fileName = ProposedLogName(g.Mycall.str(), format);
+  request.fileName = ProposedLogName(g.own.Mycall.str(), format);
   auto chosen = g.screen.ChooseFile(request);
   if (!chosen || chosen->empty()) return std::nullopt;
   return chosen;

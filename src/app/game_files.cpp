@@ -28,28 +28,29 @@ FileRequest SavedGameRequest(const Game& g, bool save, std::string title, std::s
   request.title = std::move(title);
   request.filter = std::move(filter);
   request.folder = g.folder.string();
-  request.fileName = g.SavedGameFile;
+  request.fileName = g.options.SavedGameFile;
   return request;
 }
 
 // The window shows what was restored: QSO number, band box, area boxes, the
 // operating buttons and the exchange parts received.
 void ShowRestoredWindow(Game& g) {
-  g.SetQsoNumber(std::to_string(g.Mynumber));
-  g.SetBandBox(g.Band);
+  g.SetQsoNumber(std::to_string(g.log.Mynumber));
+  g.SetBandBox(g.radio.Band);
   g.PaintAreaBox(0, kClBtnFace);
   UpdateAreaDisplay(g);
   const bool known = std::any_of(std::begin(kBands), std::end(kBands),
-                                 [&](const char* band) { return g.Band == band; });
-  g.SetBandBox(known ? g.Band.str() : std::string());
+                                 [&](const char* band) { return g.radio.Band == band; });
+  g.SetBandBox(known ? g.radio.Band.str() : std::string());
   EnableOperatingControls(g, true);
   // Copying by ear, the fields hold only what the player types.
-  if (g.Sound.copyByEar) return;
-  if (g.PartReceived[Part::Number]) SetFieldText(g, Field::Number, g.Hisnumber);
-  if (g.PartReceived[Part::Precedence]) SetFieldText(g, Field::Precedence, g.Hisprec);
-  if (g.PartReceived[Part::Call]) SetFieldText(g, Field::Call, g.Hiscall);
-  if (g.PartReceived[Part::Check]) SetFieldText(g, Field::Check, g.Hischeck);
-  if (g.PartReceived[Part::Section]) SetFieldText(g, Field::Section, g.Hissection);
+  if (g.options.Sound.copyByEar) return;
+  if (g.contact.PartReceived[Part::Number]) SetFieldText(g, Field::Number, g.contact.Hisnumber);
+  if (g.contact.PartReceived[Part::Precedence])
+    SetFieldText(g, Field::Precedence, g.contact.Hisprec);
+  if (g.contact.PartReceived[Part::Call]) SetFieldText(g, Field::Call, g.contact.Hiscall);
+  if (g.contact.PartReceived[Part::Check]) SetFieldText(g, Field::Check, g.contact.Hischeck);
+  if (g.contact.PartReceived[Part::Section]) SetFieldText(g, Field::Section, g.contact.Hissection);
 }
 
 // The section map as restored, cell by cell, and then the window.
@@ -60,7 +61,7 @@ void ShowRestoredGame(Game& g) {
 
 // Something happened in this game worth asking about before it is lost.
 bool GameWasPlayed(const GameState& s) {
-  return s.OpHours > 0 || s.OpMinutes > 0 || s.Mynumber > 1;
+  return s.clock.OpHours > 0 || s.clock.OpMinutes > 0 || s.log.Mynumber > 1;
 }
 
 }  // namespace
@@ -85,7 +86,7 @@ bool RestoreSavedGameFile(Game& g, const std::filesystem::path& file,
 }
 
 bool ReadSavedGame(Game& g) {
-  return RestoreSavedGameFile(g, g.InFolder(g.SavedGameFile), g.SavedGameFile);
+  return RestoreSavedGameFile(g, g.InFolder(g.options.SavedGameFile), g.options.SavedGameFile);
 }
 
 void SaveGame(Game& g) {
@@ -94,7 +95,7 @@ void SaveGame(Game& g) {
   std::string name = *chosen;
   if (name.find(".sav") == std::string::npos) name += ".sav";
   if (FileExists(g, name) && !Confirm(g, name + " exists, overwrite ?")) return;
-  g.SavedGameFile = name;
+  g.options.SavedGameFile = name;
   WriteSavedGame(g);
 }
 
@@ -104,9 +105,9 @@ void RestoreGame(Game& g) {
   if (!chosen) return;
   // The name becomes the saved-game name even when the file is missing, so
   // the next Save proposes it.
-  g.SavedGameFile = *chosen;
-  if (!FileExists(g, g.SavedGameFile)) {
-    g.ShowMessage(g.SavedGameFile + " does not exist");
+  g.options.SavedGameFile = *chosen;
+  if (!FileExists(g, g.options.SavedGameFile)) {
+    g.ShowMessage(g.options.SavedGameFile + " does not exist");
     return;
   }
   NewGame(g);
@@ -118,7 +119,7 @@ void RestoreGame(Game& g) {
 bool QuitGame(Game& g) {
   if (!Confirm(g, "Are you sure ?")) return false;
   g.SetAutoCqTimer(false);
-  if (g.AutoSave) {
+  if (g.options.AutoSave) {
     WriteSavedGame(g);
   } else if (GameWasPlayed(g) && Confirm(g, "Save the game")) {
     SaveGame(g);
@@ -133,7 +134,7 @@ void ChooseSavedGameFile(Game& g) {
   auto chosen = g.screen.ChooseFile(
       SavedGameRequest(g, false, "Select Save Game File ?", "Saved files|*.sav|All files|*.*"));
   if (!chosen) return;
-  g.SavedGameFile = *chosen;
+  g.options.SavedGameFile = *chosen;
 }
 
 }  // namespace tovk

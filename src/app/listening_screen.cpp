@@ -66,7 +66,7 @@ void ListeningScreen::SetRestoring(bool restoring) {
 void ListeningScreen::ShowRestoredLines() {
   const std::vector<HiddenLine> lines = std::exchange(restored_, {});
   if (lines.empty()) return;
-  const std::vector<int> keep = game_->KeptBack;
+  const std::vector<int> keep = game_->log.KeptBack;
   for (const HiddenLine& line : lines) {
     const bool kept =
         IsSaidOnTheAir(line.text) && std::find(keep.begin(), keep.end(), line.place) != keep.end();
@@ -85,9 +85,9 @@ void ListeningScreen::Reveal() {
 
 void ListeningScreen::KeepPlaces() {
   if (game_ == nullptr) return;
-  game_->KeptBack.clear();
+  game_->log.KeptBack.clear();
   for (const HiddenLine& line : hidden_) {
-    if (line.place >= 0) game_->KeptBack.push_back(line.place);
+    if (line.place >= 0) game_->log.KeptBack.push_back(line.place);
   }
 }
 

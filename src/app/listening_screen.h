@@ -68,7 +68,7 @@ class ListeningScreen final : public Screen {
 
  private:
   void HearIncoming(const std::string& line);
-  bool CopyingByEar() const { return game_ != nullptr && game_->Sound.copyByEar; }
+  bool CopyingByEar() const { return game_ != nullptr && game_->options.Sound.copyByEar; }
   void ShowRestoredLines();
   void KeepPlaces();  // tells the game where the lines kept back stand
 

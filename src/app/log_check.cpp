@@ -69,14 +69,14 @@ std::string MistakeName(Part part) {
 
 LogCheck CheckLogCopiedByEar(const Game& g) {
   LogCheck check;
-  const int contacts = g.Mynumber > 1 ? g.Mynumber - 1 : 0;
-  check.claimedScore = 2 * contacts * g.SectionsWorked;
+  const int contacts = g.log.Mynumber > 1 ? g.log.Mynumber - 1 : 0;
+  check.claimedScore = 2 * contacts * g.log.SectionsWorked;
 
   // Each contact copied by ear, by its serial number: whether it is correct
   // and the section it counts for.
   std::map<int, std::optional<std::string>> byEar;
   int partsRight = 0;
-  for (const EarCopiedContact& contact : g.EarCopied) {
+  for (const EarCopiedContact& contact : g.log.EarCopied) {
     ++check.checked;
     bool correct = true;
     for (Part part : kCheckedParts) {

@@ -19,8 +19,8 @@ std::vector<NeededSections> SectionsNeeded(const Game& g) {
   for (const CallArea& area : kCallAreas) {
     NeededSections entry{area.caption, {}};
     for (int section = area.first; section <= area.last; ++section) {
-      if (g.SectionStatus[section] != SectionState::Worked)
-        entry.sections.push_back(g.SectionName[section].str());
+      if (g.map.SectionStatus[section] != SectionState::Worked)
+        entry.sections.push_back(g.map.SectionName[section].str());
     }
     if (!entry.sections.empty()) needed.push_back(std::move(entry));
   }
@@ -31,16 +31,16 @@ std::vector<NeededSections> SectionsNeeded(const Game& g) {
 
 ResultsSummary ComputeResults(const Game& g) {
   ResultsSummary summary;
-  summary.contacts = g.Mynumber > 1 ? g.Mynumber - 1 : 0;
-  summary.sections = g.SectionsWorked;
-  summary.score = 2 * g.SectionsWorked * summary.contacts;
+  summary.contacts = g.log.Mynumber > 1 ? g.log.Mynumber - 1 : 0;
+  summary.sections = g.log.SectionsWorked;
+  summary.score = 2 * g.log.SectionsWorked * summary.contacts;
   summary.scoreText = FormatScore(summary.score);
-  summary.rateText = RateText(summary.contacts, g.OpHours * 60 + g.OpMinutes);
-  summary.dupes = g.DupeCount;
-  summary.lids = g.ErrorCount;
-  summary.opHours = g.OpHours;
-  summary.opMinutes = g.OpMinutes;
-  summary.operatingTime = FormatOperatingTime(g.OpHours, g.OpMinutes);
+  summary.rateText = RateText(summary.contacts, g.clock.OpHours * 60 + g.clock.OpMinutes);
+  summary.dupes = g.log.DupeCount;
+  summary.lids = g.log.ErrorCount;
+  summary.opHours = g.clock.OpHours;
+  summary.opMinutes = g.clock.OpMinutes;
+  summary.operatingTime = FormatOperatingTime(g.clock.OpHours, g.clock.OpMinutes);
 
   ParsedLog log = ParseLog(g.Lines(MemoId::Log));
   summary.unreadLines = log.broken;

@@ -35,7 +35,7 @@ Session::Session(FrontEnd& frontEnd, RandomSource& random, SessionSetup setup)
   if (!setup_.recoveryFile.empty()) recovery_.emplace(setup_.recoveryFile);
   game_.folder = setup_.folder;
   game_.settingsFile = setup_.settingsFile;
-  if (!setup_.stationList.empty()) game_.StationFile = setup_.stationList.string();
+  if (!setup_.stationList.empty()) game_.options.StationFile = setup_.stationList.string();
   game_.historyFile = setup_.historyFile;
 }
 
@@ -45,7 +45,7 @@ void Session::Start() {
     RestoringScope restoring(screen_);
     Perform(game_, [&] { StartUp(game_); });
   }
-  frontEnd_.ShowSound(game_.Sound);
+  frontEnd_.ShowSound(game_.options.Sound);
   // A game restored at start may be over already. The recovery copy waits:
   // it is offered before anything is written over it.
   TakeUpContestEnd();
@@ -131,13 +131,13 @@ void Session::ApplySettings(const SettingsChange& change) {
   tovk::ApplySettings(game_, frontEnd_, change);
   SettingsChanged();
   // No longer copying by ear: what was kept back is shown at once.
-  if (!game_.Sound.copyByEar) screen_.Reveal();
+  if (!game_.options.Sound.copyByEar) screen_.Reveal();
 }
 
 void Session::TurnSoundOnOrOff() {
   SettingsChange change;
-  change.sound = game_.Sound;
-  change.sound->on = !game_.Sound.on;
+  change.sound = game_.options.Sound;
+  change.sound->on = !game_.options.Sound.on;
   ApplySettings(change);
 }
 

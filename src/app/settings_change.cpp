@@ -33,18 +33,18 @@ auto LookColour(Look& look, ColourItem item) -> decltype(&look.incomingColour) {
 
 // The member of the game an item colours.
 template <class State>
-auto ItemColour(State& s, ColourItem item) -> decltype(&s.NeededColour) {
+auto ItemColour(State& s, ColourItem item) -> decltype(&s.options.NeededColour) {
   switch (item) {
     case ColourItem::Needed:
-      return &s.NeededColour;
+      return &s.options.NeededColour;
     case ColourItem::Heard:
-      return &s.HeardColour;
+      return &s.options.HeardColour;
     case ColourItem::Worked:
-      return &s.WorkedColour;
+      return &s.options.WorkedColour;
     case ColourItem::Sections:
-      return &s.SectionsColour;
+      return &s.options.SectionsColour;
     default:
-      return LookColour(s.Look, item);
+      return LookColour(s.options.Look, item);
   }
 }
 
@@ -52,9 +52,9 @@ void ApplyColour(Game& g, FrontEnd& frontEnd, ColourItem item, Colour colour) {
   *ItemColour(g, item) = colour;
   // The band box takes the Radio group's colour, the QSO number box the Data
   // group's.
-  if (item == ColourItem::Radio) g.Look.bandColour = colour;
-  if (item == ColourItem::Data) g.Look.qsoNumberColour = colour;
-  if (LookColour(g.Look, item) != nullptr) frontEnd.ShowLook(g.Look);
+  if (item == ColourItem::Radio) g.options.Look.bandColour = colour;
+  if (item == ColourItem::Data) g.options.Look.qsoNumberColour = colour;
+  if (LookColour(g.options.Look, item) != nullptr) frontEnd.ShowLook(g.options.Look);
   RepaintSectionMap(g);
 }
 
@@ -84,9 +84,9 @@ SoundOptions InRange(SoundOptions sound, const SoundOptions& before) {
 }
 
 void ApplySound(Game& g, FrontEnd& frontEnd, const SoundOptions& sound) {
-  g.Sound = InRange(sound, g.Sound);
-  if (g.Sound.copyByEar && g.AutoDetect) SetAutoDetect(g, false);
-  frontEnd.ShowSound(g.Sound);
+  g.options.Sound = InRange(sound, g.options.Sound);
+  if (g.options.Sound.copyByEar && g.options.AutoDetect) SetAutoDetect(g, false);
+  frontEnd.ShowSound(g.options.Sound);
 }
 
 }  // namespace
@@ -101,8 +101,8 @@ const FontLook& FontOf(const WindowLook& look, MemoId memo) {
 
 SettingsChange ChoicesShownAtOpening(const GameState& s) {
   SettingsChange chosen;
-  chosen.power = s.Myprec == "A" ? Power::Low100 : Power::High1000;
-  chosen.sectionMapRight = s.SectionPosition == "R";
+  chosen.power = s.own.Myprec == "A" ? Power::Low100 : Power::High1000;
+  chosen.sectionMapRight = s.options.SectionPosition == "R";
   return chosen;
 }
 
@@ -115,12 +115,12 @@ void ApplySettings(Game& g, FrontEnd& frontEnd, const SettingsChange& change) {
   if (change.autoClear) SetAutoClear(g, *change.autoClear);
   if (change.assist) SetAssist(g, *change.assist);
   if (change.silentMode) SetSilentMode(g, *change.silentMode);
-  if (change.autoSave) g.AutoSave = *change.autoSave;
+  if (change.autoSave) g.options.AutoSave = *change.autoSave;
   if (change.debug) SetDebug(g, *change.debug);
   if (change.colour) ApplyColour(g, frontEnd, change.colour->first, change.colour->second);
   if (change.font) {
-    *FontMember(g.Look, change.font->first) = change.font->second;
-    frontEnd.ShowLook(g.Look);
+    *FontMember(g.options.Look, change.font->first) = change.font->second;
+    frontEnd.ShowLook(g.options.Look);
   }
   if (change.sound) ApplySound(g, frontEnd, *change.sound);
 }

@@ -15,11 +15,12 @@ namespace tovk {
 void StartUp(Game& g) {
   g.ShowNotebookPage(NotebookPage::Qso);
   ReadSettings(g, g.settingsFile);
-  g.PowerFactor = g.Myprec == "B" ? 10 : 40;
-  g.CQText = "Tovk de " + g.Mycall + " SS";
+  g.own.PowerFactor = g.own.Myprec == "B" ? 10 : 40;
+  g.own.CQText = "Tovk de " + g.own.Mycall + " SS";
   NewGame(g);
   std::error_code error;
-  if (!g.AutoSave || !std::filesystem::exists(g.InFolder(g.SavedGameFile), error)) return;
+  if (!g.options.AutoSave || !std::filesystem::exists(g.InFolder(g.options.SavedGameFile), error))
+    return;
   NewGame(g);
   ClearContact(g);
   ReadSavedGame(g);
@@ -28,9 +29,9 @@ void StartUp(Game& g) {
 
 void FirstShowing(Game& g) {
   EngineStep(g);
-  g.SetQsoNumber(std::to_string(g.Mynumber));
+  g.SetQsoNumber(std::to_string(g.log.Mynumber));
   BandBoxChanged(g);
-  g.screen.DockSectionPanel(g.SectionPosition == "R");
+  g.screen.DockSectionPanel(g.options.SectionPosition == "R");
 }
 
 }  // namespace tovk

@@ -9,7 +9,7 @@ namespace tovk {
 
 // Before the front-end is first shown, from reading the settings file (g.settingsFile)
 // on: PowerFactor, CQText, NewGame and, with Auto save on and the saved game
-// present, the automatic restore. The window applies g.Look afterwards.
+// present, the automatic restore. The window applies g.options.Look afterwards.
 void StartUp(Game& g);
 
 // The front-end's first showing, after it has seeded the random source: engine step, QSO number,

@@ -27,7 +27,7 @@ std::optional<PlannedLine> PlanOwnLine(std::string_view line, const GameState& g
   if (heard.sound == LineSound::Silence) return std::nullopt;
   // Nobody transmits over the player: a QRM-like line is said plainly.
   heard.sound = LineSound::Speech;
-  const Speaker own = OwnSpeaker(g.Mycall.str());
+  const Speaker own = OwnSpeaker(g.own.Mycall.str());
   return PlannedLine{std::move(heard), own, own, seed};
 }
 

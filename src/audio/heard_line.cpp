@@ -76,8 +76,8 @@ bool IsLost(std::string_view token) {
 }
 
 int SectionInHand(const GameState& g) {
-  if (g.StationIndex < 0 || g.StationIndex >= kPoolSize) return -1;
-  return g.StationSection[g.StationIndex];
+  if (g.contact.StationIndex < 0 || g.contact.StationIndex >= kPoolSize) return -1;
+  return g.pool.stations[g.contact.StationIndex].section;
 }
 
 // The words of exchange part `index` (0 number .. 5 section) of `text`.
@@ -99,7 +99,7 @@ std::string ExchangeWords(int index, std::string_view text, const GameState& g) 
 
 // Mycall + " UR" and the six parts of the exchange, each sent or lost.
 bool HearExchange(const std::vector<std::string>& tokens, const GameState& g, HeardLine& heard) {
-  if (tokens.size() != 8 || tokens[0] != g.Mycall.str() || tokens[1] != "UR") return false;
+  if (tokens.size() != 8 || tokens[0] != g.own.Mycall.str() || tokens[1] != "UR") return false;
   heard.parts.push_back({tokens[0], SpokenCallsign(tokens[0]), false});
   heard.parts.push_back({tokens[1], *SpokenProcedureWord("UR"), false});
   for (int part = 0; part < 6; ++part) {
@@ -108,7 +108,7 @@ bool HearExchange(const std::vector<std::string>& tokens, const GameState& g, He
       heard.parts.push_back({token, ExchangeWords(part, token, g), false});
       continue;
     }
-    const std::string sent = Trimmed(g.PartText[static_cast<Part>(part)].str());
+    const std::string sent = Trimmed(g.contact.PartText[static_cast<Part>(part)].str());
     heard.parts.push_back({token, ExchangeWords(part, sent, g), true});
   }
   return true;
@@ -118,16 +118,18 @@ bool HearExchange(const std::vector<std::string>& tokens, const GameState& g, He
 // callsign when the line does not name it, else the middle of its exchange.
 std::string LostWords(const std::vector<std::string>& tokens, const GameState& g) {
   for (const std::string& token : tokens) {
-    if (token == g.Hiscall.str()) {
-      return SpokenDigits(Trimmed(g.Hisnumber.str())) + " " + SpokenPrecedence(g.Hisprec.str()) +
-             " check " + SpokenDigits(g.Hischeck.str());
+    if (token == g.contact.Hiscall.str()) {
+      return SpokenDigits(Trimmed(g.contact.Hisnumber.str())) + " " +
+             SpokenPrecedence(g.contact.Hisprec.str()) + " check " +
+             SpokenDigits(g.contact.Hischeck.str());
     }
   }
-  return SpokenCallsign(g.Hiscall.str());
+  return SpokenCallsign(g.contact.Hiscall.str());
 }
 
 std::string WordOf(std::string_view token, bool afterNoise, const GameState& g) {
-  if (afterNoise && token == g.Hissection.str()) return SpokenSection(token, SectionInHand(g));
+  if (afterNoise && token == g.contact.Hissection.str())
+    return SpokenSection(token, SectionInHand(g));
   if (const auto procedure = SpokenProcedureWord(token)) return *procedure;
   if (LooksLikeCallsign(token)) return SpokenCallsign(token);
   return SpokenPlainWord(token);

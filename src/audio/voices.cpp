@@ -60,7 +60,7 @@ bool IsBroadcastFollowUp(std::string_view line) {
 // The callsign of a phone-patch seeker's line, or nothing.
 std::string_view PhonePatchCall(std::string_view line, const GameState& g) {
   constexpr std::string_view kCq = "CQ CQ CQ DE ";
-  if (StartsWith(line, kCq) && line.substr(kCq.size()) != g.Hiscall.str())
+  if (StartsWith(line, kCq) && line.substr(kCq.size()) != g.contact.Hiscall.str())
     return line.substr(kCq.size());
   constexpr std::string_view kThisIs = "THIS IS ";
   const auto patch = line.find(" LOOKING FOR A PHONE PATCH");
@@ -70,8 +70,8 @@ std::string_view PhonePatchCall(std::string_view line, const GameState& g) {
 }
 
 int SectionOf(const GameState& g) {
-  if (g.StationIndex < 0 || g.StationIndex >= kPoolSize) return -1;
-  return g.StationSection[g.StationIndex];
+  if (g.contact.StationIndex < 0 || g.contact.StationIndex >= kPoolSize) return -1;
+  return g.pool.stations[g.contact.StationIndex].section;
 }
 
 }  // namespace
@@ -143,17 +143,18 @@ Speaker SpeakerBook::SpeakerOf(std::string_view line, const GameState& g) {
   if (line == "FREQUENCY IS IN USE OM") {
     // A station already on the frequency, nobody the game names: one voice
     // per moment of the contest.
-    const std::string moment = "busy " + std::to_string(g.Day) + ":" + std::to_string(g.Hour) +
-                               ":" + std::to_string(g.Minute) + ":" + std::to_string(g.Second);
-    return {moment, VoiceUnlike(moment, StationVoice(g.Hiscall.str())), -2, 3};
+    const std::string moment = "busy " + std::to_string(g.clock.Day) + ":" +
+                               std::to_string(g.clock.Hour) + ":" + std::to_string(g.clock.Minute) +
+                               ":" + std::to_string(g.clock.Second);
+    return {moment, VoiceUnlike(moment, StationVoice(g.contact.Hiscall.str())), -2, 3};
   }
-  Speaker speaker{g.Hiscall.str(), StationVoice(g.Hiscall.str())};
+  Speaker speaker{g.contact.Hiscall.str(), StationVoice(g.contact.Hiscall.str())};
   SetStrengthByPath(speaker, g, SectionOf(g));
   return speaker;
 }
 
 Speaker SpeakerBook::OtherStation(const Speaker& first, const GameState& g) const {
-  Speaker other{g.OtherCall.str(), VoiceUnlike(g.OtherCall.str(), first.voice)};
+  Speaker other{g.contact.OtherCall.str(), VoiceUnlike(g.contact.OtherCall.str(), first.voice)};
   SetStrengthByPath(other, g, -1);
   other.levelDb = first.levelDb - 2;
   return other;

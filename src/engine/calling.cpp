@@ -15,9 +15,9 @@ namespace {
 
 // The call line to a station whose callsign may not have been copied.
 std::string CallLine(const Game& g, bool sectionFallback) {
-  if (g.PartReceived[Part::Call]) return g.Hiscall + " DE " + g.Mycall;
-  if (sectionFallback) return "QRZ " + g.Hissection + " DE " + g.Mycall;
-  return "QRZ DE " + g.Mycall;
+  if (g.contact.PartReceived[Part::Call]) return g.contact.Hiscall + " DE " + g.own.Mycall;
+  if (sectionFallback) return "QRZ " + g.contact.Hissection + " DE " + g.own.Mycall;
+  return "QRZ DE " + g.own.Mycall;
 }
 
 void CallStationThatCalledMe(Game& g, const std::string& line) {
@@ -45,24 +45,25 @@ void CallStationLookingForContacts(Game& g) {
 
 void CallStationInQSO(Game& g) {
   int reaction = g.Draw(3);
-  g.AppendLine(MemoId::Outgoing, g.Hiscall + " DE " + g.Mycall);
+  g.AppendLine(MemoId::Outgoing, g.contact.Hiscall + " DE " + g.own.Mycall);
   if (reaction == 0) {
     CallStationLookingForContacts(g);
     return;
   }
   if (reaction == 1) {
     // Its contact has just ended: it is asking QRZ now.
-    g.StationState = ssHeardQRZ;
+    g.contact.StationState = ssHeardQRZ;
     NoResponse(g, NoResponseKind::NoResponse);
     return;
   }
   if (g.Draw(10) < 5) g.AppendLine(MemoId::Incoming, "I'M IN QSO");
-  g.AppendLine(MemoId::Incoming, g.OtherCall + " DE " + g.Hiscall + " SRI QRM, RPT");
+  g.AppendLine(MemoId::Incoming,
+               g.contact.OtherCall + " DE " + g.contact.Hiscall + " SRI QRM, RPT");
 }
 
 void CallStationThatCalledSomeone(Game& g) {
   constexpr const char* kQrm = "#$%&*  QRM  ##@$%&*";
-  g.AppendLine(MemoId::Outgoing, g.Hiscall + " DE " + g.Mycall);
+  g.AppendLine(MemoId::Outgoing, g.contact.Hiscall + " DE " + g.own.Mycall);
   if (HeardByStation(g)) {
     g.AppendLine(MemoId::Incoming, "FREQUENCY IS IN USE OM");
     return;
@@ -71,7 +72,7 @@ void CallStationThatCalledSomeone(Game& g) {
     g.AppendLine(MemoId::Incoming, kQrm);
     return;
   }
-  if (g.Band == "40" && g.Hour >= 20 && !HeardByStation(g)) {
+  if (g.radio.Band == "40" && g.clock.Hour >= 20 && !HeardByStation(g)) {
     g.AppendLine(MemoId::Incoming, kQrm);
     return;
   }
@@ -87,16 +88,16 @@ bool DeclinedAsWorkedBefore(Game& g) {
   if (!(g.Draw(10) < 7 && StationInHandWorked(g))) return false;
   switch (g.Draw(7)) {
     case 0:
-      g.AppendLine(MemoId::Incoming, g.Mycall + " Worked before");
+      g.AppendLine(MemoId::Incoming, g.own.Mycall + " Worked before");
       break;
     case 1:
-      g.AppendLine(MemoId::Incoming, g.Mycall + " Worked B4");
+      g.AppendLine(MemoId::Incoming, g.own.Mycall + " Worked B4");
       break;
     case 2:
-      g.AppendLine(MemoId::Incoming, g.Mycall + " B4");
+      g.AppendLine(MemoId::Incoming, g.own.Mycall + " B4");
       break;
     case 3:
-      g.AppendLine(MemoId::Incoming, g.Mycall + " B4 B4");
+      g.AppendLine(MemoId::Incoming, g.own.Mycall + " B4 B4");
       break;
     default:
       NoResponse(g, NoResponseKind::NoResponse);
@@ -108,28 +109,28 @@ bool DeclinedAsWorkedBefore(Game& g) {
 // The station sends its exchange; each part not yet copied is lost in noise
 // with even odds.
 void StationSendsExchange(Game& g) {
-  g.PartText[Part::Number] = g.Hisnumber.str();
-  g.PartText[Part::Precedence] = g.Hisprec.str();
-  g.PartText[Part::Call] = g.Hiscall.str();
-  g.PartText[Part::CheckWord] = "Check";
-  g.PartText[Part::Check] = g.Hischeck.str();
-  g.PartText[Part::Section] = g.Hissection.str();
-  if (g.Hissection == "NWT" && g.Draw(10) >= 5) g.PartText[Part::Section] = "YU";
-  g.PartReceived[Part::Signoff] = true;
+  g.contact.PartText[Part::Number] = g.contact.Hisnumber.str();
+  g.contact.PartText[Part::Precedence] = g.contact.Hisprec.str();
+  g.contact.PartText[Part::Call] = g.contact.Hiscall.str();
+  g.contact.PartText[Part::CheckWord] = "Check";
+  g.contact.PartText[Part::Check] = g.contact.Hischeck.str();
+  g.contact.PartText[Part::Section] = g.contact.Hissection.str();
+  if (g.contact.Hissection == "NWT" && g.Draw(10) >= 5) g.contact.PartText[Part::Section] = "YU";
+  g.contact.PartReceived[Part::Signoff] = true;
 
   if (g.Draw(10) == 9) {
-    g.AppendLine(MemoId::Incoming, g.Mycall + " DE " + g.Hiscall);
-    g.PartReceived[Part::Call] = true;
+    g.AppendLine(MemoId::Incoming, g.own.Mycall + " DE " + g.contact.Hiscall);
+    g.contact.PartReceived[Part::Call] = true;
     AutoFillSectionFromPrefix(g);
     return;
   }
-  std::string line = g.Mycall + " UR";
+  std::string line = g.own.Mycall + " UR";
   for (Part part :
        {Part::Number, Part::Precedence, Part::Call, Part::CheckWord, Part::Check, Part::Section}) {
-    if (g.PartReceived[part] || g.Draw(10) >= 5) {
-      g.PartReceived[part] = true;
+    if (g.contact.PartReceived[part] || g.Draw(10) >= 5) {
+      g.contact.PartReceived[part] = true;
       line += ' ';
-      line += Trim(g.PartText[part].str(), " ");
+      line += Trim(g.contact.PartText[part].str(), " ");
       continue;
     }
     line += part == Part::Precedence ? "@$" : "!@$%&*";
@@ -141,13 +142,14 @@ void StationSendsExchange(Game& g) {
 // With Auto detect on (and not copying by ear), what was copied goes into the
 // entry fields.
 void FillCopiedFields(Game& g) {
-  if (!AutoDetecting(g)) return;
-  if (g.PartReceived[Part::Number]) SetFieldText(g, Field::Number, g.Hisnumber);
-  if (g.PartReceived[Part::Precedence]) SetFieldText(g, Field::Precedence, g.Hisprec);
-  if (g.PartReceived[Part::Call]) SetFieldText(g, Field::Call, g.Hiscall);
-  if (g.PartReceived[Part::Check]) SetFieldText(g, Field::Check, g.Hischeck);
-  if (!g.PartReceived[Part::Section]) return;
-  SetFieldText(g, Field::Section, g.Hissection);
+  if (!AutoDetecting(g.options)) return;
+  if (g.contact.PartReceived[Part::Number]) SetFieldText(g, Field::Number, g.contact.Hisnumber);
+  if (g.contact.PartReceived[Part::Precedence])
+    SetFieldText(g, Field::Precedence, g.contact.Hisprec);
+  if (g.contact.PartReceived[Part::Call]) SetFieldText(g, Field::Call, g.contact.Hiscall);
+  if (g.contact.PartReceived[Part::Check]) SetFieldText(g, Field::Check, g.contact.Hischeck);
+  if (!g.contact.PartReceived[Part::Section]) return;
+  SetFieldText(g, Field::Section, g.contact.Hissection);
   MarkSectionHeard(g);
 }
 
@@ -155,18 +157,18 @@ void FillCopiedFields(Game& g) {
 
 void CallStation(Game& g) {
   g.SetAutoCqTimer(false);
-  ++g.CallAttempts;
+  ++g.contact.CallAttempts;
   AdvanceClock(g, 1 + g.Draw(3), true);
-  switch (g.StationState) {
+  switch (g.contact.StationState) {
     case ssCalledMe:
-      CallStationThatCalledMe(g, CallLine(g, g.PartReceived[Part::Section]));
+      CallStationThatCalledMe(g, CallLine(g, g.contact.PartReceived[Part::Section]));
       break;
     case ssHeardSection:
       CallStationThatCalledMe(g, CallLine(g, true));
       break;
     case ssHeardQRZ:
     case ssHeardCQ:
-      g.AppendLine(MemoId::Outgoing, g.Hiscall + " DE " + g.Mycall);
+      g.AppendLine(MemoId::Outgoing, g.contact.Hiscall + " DE " + g.own.Mycall);
       CallStationLookingForContacts(g);
       break;
     case ssQSOInProgress:
@@ -176,8 +178,8 @@ void CallStation(Game& g) {
       CallStationThatCalledSomeone(g);
       break;
     default:  // nobody there (ssNone, ssCQSent)
-      g.AppendLine(MemoId::Outgoing, "QRZ DE " + g.Mycall);
-      g.CallAttempts = 0;
+      g.AppendLine(MemoId::Outgoing, "QRZ DE " + g.own.Mycall);
+      g.contact.CallAttempts = 0;
       NoResponse(g, NoResponseKind::NoResponse);
       break;
   }
@@ -188,25 +190,25 @@ void StationReply(Game& g) {
   if (DeclinedAsWorkedBefore(g)) return;
   StationSendsExchange(g);
   FillCopiedFields(g);
-  g.StationState = ssCalledMe;
+  g.contact.StationState = ssCalledMe;
   EngineStep(g);
 }
 
 bool HeardByStation(Game& g) {
-  return g.Draw(g.PowerFactor) < g.CallAttempts;
+  return g.Draw(g.own.PowerFactor) < g.contact.CallAttempts;
 }
 
 bool PowerChance(Game& g) {
   int draw = g.Draw(10);
-  return g.PowerFactor == 10 ? draw > 3 : draw > 6;
+  return g.own.PowerFactor == 10 ? draw > 3 : draw > 6;
 }
 
 void AnswerOtherStation(Game& g) {
-  g.OtherCall = g.Hiscall.str();
-  g.StationState = ssQSOInProgress;
+  g.contact.OtherCall = g.contact.Hiscall.str();
+  g.contact.StationState = ssQSOInProgress;
   ChooseOtherCall(g);
-  g.AppendLine(MemoId::Incoming, g.OtherCall + " DE " + g.Hiscall);
-  g.PartReceived[Part::Call] = true;
+  g.AppendLine(MemoId::Incoming, g.contact.OtherCall + " DE " + g.contact.Hiscall);
+  g.contact.PartReceived[Part::Call] = true;
 }
 
 }  // namespace tovk

@@ -12,10 +12,10 @@ void ClearContact(Game& g) {
        {Field::Number, Field::Precedence, Field::Call, Field::Check, Field::Section}) {
     SetFieldText(g, field, "");
   }
-  g.PartReceived.fill(false);
-  g.PartText.fill("");
-  g.StationState = ssNone;
-  g.ExchangeSent = false;
+  g.contact.PartReceived.fill(false);
+  g.contact.PartText.fill("");
+  g.contact.StationState = ssNone;
+  g.contact.ExchangeSent = false;
   EngineStep(g);
   UpdateAreaDisplay(g);
 }
@@ -26,8 +26,8 @@ void SelectBand(Game& g, const std::string& band) {
 }
 
 void BandBoxChanged(Game& g) {
-  if (g.bandBox == g.Band.str()) return;
-  g.Band = g.bandBox;
+  if (g.bandBox == g.radio.Band.str()) return;
+  g.radio.Band = g.bandBox;
   ClearContact(g);
 }
 

@@ -20,7 +20,7 @@ constexpr std::array<const char*, 4> kBroadcasters = {"RADIO MOSCOW", "RADIO PEK
                                                       "RADIO ALBANIA", "THE BBC"};
 
 void StartOperatingUnderAssist(Game& g) {
-  if (!g.Operating && g.Assist) GoOnTheAir(g);
+  if (!g.clock.Operating && g.options.Assist) GoOnTheAir(g);
 }
 
 // The band's answer to a CQ: busy, silence, or a station from the pool.
@@ -34,12 +34,12 @@ void AnswerCQ(Game& g) {
     return;
   }
   // 40 m is crowded by evening: fewer answers from 20:00 to midnight.
-  if (g.Band == "40" && g.Hour >= 20 && g.Draw(10) >= 6) {
+  if (g.radio.Band == "40" && g.clock.Hour >= 20 && g.Draw(10) >= 6) {
     NoResponse(g, NoResponseKind::NoResponseToCall);
     return;
   }
   SelectStation(g, true);
-  if (!g.StationHeard) {
+  if (!g.contact.StationHeard) {
     NoResponse(g, NoResponseKind::NoResponseToCall);
     return;
   }
@@ -81,32 +81,32 @@ void AppendRepeated(Game& g, const std::string& line) {
 }  // namespace
 
 void CallCq(Game& g) {
-  g.StationState = ssCQSent;
-  g.CallAttempts = 0;
+  g.contact.StationState = ssCQSent;
+  g.contact.CallAttempts = 0;
   g.ShowNotebookPage(NotebookPage::Qso);
   ClearContact(g);
   StartOperatingUnderAssist(g);
   for (int i = 0; i < 3; ++i) AdvanceClock(g, 4, true);
-  g.AppendLine(MemoId::Outgoing, g.CQText);
+  g.AppendLine(MemoId::Outgoing, g.own.CQText);
   AnswerCQ(g);
   EngineStep(g);
 }
 
 void StartAutoCq(Game& g) {
-  g.AutoCQ = true;
-  g.AutoCQCount = 1;
+  g.radio.AutoCQ = true;
+  g.radio.AutoCQCount = 1;
   g.SetAutoCqTimer(true);
   CallCq(g);
 }
 
 void RepeatCq(Game& g) {
   // Something is in hand (a station answered): the repetition ends.
-  if (g.StationState != ssNone) {
+  if (g.contact.StationState != ssNone) {
     g.SetAutoCqTimer(false);
-    g.AutoCQ = false;
+    g.radio.AutoCQ = false;
     return;
   }
-  ++g.AutoCQCount;
+  ++g.radio.AutoCQCount;
   EngineStep(g);
   CallCq(g);
 }
@@ -115,23 +115,23 @@ void TuneBand(Game& g) {
   g.SetAutoCqTimer(false);
   ClearContact(g);
   g.ShowNotebookPage(NotebookPage::Qso);
-  g.CallAttempts = 0;
+  g.contact.CallAttempts = 0;
   StartOperatingUnderAssist(g);
-  bool patchBand = g.Band == "10" || g.Band == "15" || g.Band == "20";
-  if (patchBand && g.Hour > 16 && g.Draw(10) == 0) {
+  bool patchBand = g.radio.Band == "10" || g.radio.Band == "15" || g.radio.Band == "20";
+  if (patchBand && g.clock.Hour > 16 && g.Draw(10) == 0) {
     HearPhonePatch(g);
     EngineStep(g);
     return;
   }
   bool broadcast = g.Draw(10) >= 6;
-  if (broadcast && g.Band == "40" && (g.Hour >= 20 || g.Hour < 6)) {
+  if (broadcast && g.radio.Band == "40" && (g.clock.Hour >= 20 || g.clock.Hour < 6)) {
     HearBroadcast(g);
     EngineStep(g);
     return;
   }
   AdvanceClock(g, 4 + g.Draw(26), true);
   SelectStation(g, true);
-  if (g.StationHeard) {
+  if (g.contact.StationHeard) {
     MakeExchange(g);
     TunedStationHeard(g);
   } else {
@@ -143,57 +143,58 @@ void TuneBand(Game& g) {
 void TunedStationHeard(Game& g) {
   switch (g.Draw(7)) {
     case 0:
-      g.StationState = ssHeardQRZ;
-      g.AppendLine(MemoId::Incoming, " QRZ DE " + g.Hiscall);
-      g.PartReceived[Part::Call] = true;
+      g.contact.StationState = ssHeardQRZ;
+      g.AppendLine(MemoId::Incoming, " QRZ DE " + g.contact.Hiscall);
+      g.contact.PartReceived[Part::Call] = true;
       AutoFillSectionFromPrefix(g);
       break;
     case 1:
-      g.StationState = ssHeardQRZ;
-      g.AppendLine(MemoId::Incoming, " QRZ SS DE " + g.Hiscall);
-      g.PartReceived[Part::Call] = true;
+      g.contact.StationState = ssHeardQRZ;
+      g.AppendLine(MemoId::Incoming, " QRZ SS DE " + g.contact.Hiscall);
+      g.contact.PartReceived[Part::Call] = true;
       AutoFillSectionFromPrefix(g);
       break;
     case 2:
-      g.StationState = ssHeardSection;
+      g.contact.StationState = ssHeardSection;
       ChooseOtherCall(g);
-      g.AppendLine(MemoId::Incoming, g.OtherCall + " DE  #@$ %&* " + g.Hissection);
-      g.PartReceived[Part::Section] = true;
-      g.PartReceived[Part::Call] = false;
+      g.AppendLine(MemoId::Incoming, g.contact.OtherCall + " DE  #@$ %&* " + g.contact.Hissection);
+      g.contact.PartReceived[Part::Section] = true;
+      g.contact.PartReceived[Part::Call] = false;
       break;
     case 3:
-      g.StationState = ssQSOInProgress;
+      g.contact.StationState = ssQSOInProgress;
       ChooseOtherCall(g);
-      g.AppendLine(MemoId::Incoming, g.OtherCall + " DE " + g.Hiscall);
-      g.PartReceived[Part::Call] = true;
+      g.AppendLine(MemoId::Incoming, g.contact.OtherCall + " DE " + g.contact.Hiscall);
+      g.contact.PartReceived[Part::Call] = true;
       AutoFillSectionFromPrefix(g);
       break;
     case 4:
-      g.StationState = ssHeardCQ;
-      AppendRepeated(g, "CQ CQ CQ DE " + g.Hiscall);
-      g.PartReceived[Part::Call] = true;
+      g.contact.StationState = ssHeardCQ;
+      AppendRepeated(g, "CQ CQ CQ DE " + g.contact.Hiscall);
+      g.contact.PartReceived[Part::Call] = true;
       AutoFillSectionFromPrefix(g);
       break;
     case 5:
-      g.StationState = ssQSOInProgress;
+      g.contact.StationState = ssQSOInProgress;
       ChooseOtherCall(g);
-      g.AppendLine(MemoId::Incoming, g.OtherCall + " DE " + g.Hiscall + " #@$%&* " + g.Hissection);
-      g.PartReceived[Part::Section] = true;
-      g.PartReceived[Part::Call] = true;
+      g.AppendLine(MemoId::Incoming, g.contact.OtherCall + " DE " + g.contact.Hiscall + " #@$%&* " +
+                                         g.contact.Hissection);
+      g.contact.PartReceived[Part::Section] = true;
+      g.contact.PartReceived[Part::Call] = true;
       break;
     default:
-      g.StationState = ssHeardCQ;
-      AppendRepeated(g, "Tovk DE " + g.Hiscall);
-      g.PartReceived[Part::Call] = true;
+      g.contact.StationState = ssHeardCQ;
+      AppendRepeated(g, "Tovk DE " + g.contact.Hiscall);
+      g.contact.PartReceived[Part::Call] = true;
       AutoFillSectionFromPrefix(g);
       break;
   }
-  if (!AutoDetecting(g)) return;
-  if (g.PartReceived[Part::Section]) {
-    SetFieldText(g, Field::Section, g.Hissection);
+  if (!AutoDetecting(g.options)) return;
+  if (g.contact.PartReceived[Part::Section]) {
+    SetFieldText(g, Field::Section, g.contact.Hissection);
     MarkSectionHeard(g);
   }
-  if (g.PartReceived[Part::Call]) SetFieldText(g, Field::Call, g.Hiscall);
+  if (g.contact.PartReceived[Part::Call]) SetFieldText(g, Field::Call, g.contact.Hiscall);
 }
 
 }  // namespace tovk

@@ -39,43 +39,44 @@ const char* StateText(int state) {
 }
 
 std::string RateText(const GameState& s) {
-  int minutes = s.OpHours * 60 + s.OpMinutes;
-  if (s.Mynumber < 2 || minutes == 0) return "-";
-  return std::to_string((s.Mynumber - 1) * 60 / minutes);
+  int minutes = s.clock.OpHours * 60 + s.clock.OpMinutes;
+  if (s.log.Mynumber < 2 || minutes == 0) return "-";
+  return std::to_string((s.log.Mynumber - 1) * 60 / minutes);
 }
 
 std::string CallButtonCaption(const GameState& s) {
-  const std::string qrzSection = CutToCharacters("QRZ " + s.Hissection, 10);
-  if (s.StationState == ssNone) return "QRZ";
-  if (s.StationState == ssHeardSection) return qrzSection;
-  if (s.PartReceived[Part::Call]) return "Call Stn";
-  if (s.PartReceived[Part::Section]) return qrzSection;
+  const std::string qrzSection = CutToCharacters("QRZ " + s.contact.Hissection, 10);
+  if (s.contact.StationState == ssNone) return "QRZ";
+  if (s.contact.StationState == ssHeardSection) return qrzSection;
+  if (s.contact.PartReceived[Part::Call]) return "Call Stn";
+  if (s.contact.PartReceived[Part::Section]) return qrzSection;
   return "QRZ";
 }
 
 }  // namespace
 
 void RefreshDisplay(Game& g) {
-  g.HourText = TwoDigits(g.OpHours);
-  g.MinuteText = TwoDigits(g.OpMinutes);
+  g.clock.HourText = TwoDigits(g.clock.OpHours);
+  g.clock.MinuteText = TwoDigits(g.clock.OpMinutes);
   g.SetStatusPanel(StatusPanel::OpTime,
-                   g.HourText + ":" + g.MinuteText + ":" + TwoDigits(g.Second));
+                   g.clock.HourText + ":" + g.clock.MinuteText + ":" + TwoDigits(g.clock.Second));
 
-  g.HourText = TwoDigits(g.Hour);
-  g.MinuteText = TwoDigits(g.Minute);
-  g.SetStatusPanel(StatusPanel::Gmt, g.HourText + ":" + g.MinuteText);
+  g.clock.HourText = TwoDigits(g.clock.Hour);
+  g.clock.MinuteText = TwoDigits(g.clock.Minute);
+  g.SetStatusPanel(StatusPanel::Gmt, g.clock.HourText + ":" + g.clock.MinuteText);
 
-  int localHour = g.Hour - 5;
+  int localHour = g.clock.Hour - 5;
   if (localHour < 0) localHour += 24;
-  g.SetStatusPanel(StatusPanel::Local, TwoDigits(localHour) + ":" + g.MinuteText);
+  g.SetStatusPanel(StatusPanel::Local, TwoDigits(localHour) + ":" + g.clock.MinuteText);
 
-  g.SetStatusPanel(StatusPanel::Qsos, std::to_string(g.Mynumber - 1));
-  g.SetStatusPanel(StatusPanel::Sections, std::to_string(g.SectionsWorked));
-  g.SetStatusPanel(StatusPanel::Score, FormatScore(g.SectionsWorked * 2 * (g.Mynumber - 1)));
+  g.SetStatusPanel(StatusPanel::Qsos, std::to_string(g.log.Mynumber - 1));
+  g.SetStatusPanel(StatusPanel::Sections, std::to_string(g.log.SectionsWorked));
+  g.SetStatusPanel(StatusPanel::Score,
+                   FormatScore(g.log.SectionsWorked * 2 * (g.log.Mynumber - 1)));
   g.SetStatusPanel(StatusPanel::Rate, RateText(g));
-  g.SetStatusPanel(StatusPanel::Dups, std::to_string(g.DupeCount));
-  g.SetStatusPanel(StatusPanel::Lids, std::to_string(g.ErrorCount));
-  g.SetStatusPanel(StatusPanel::State, StateText(g.StationState));
+  g.SetStatusPanel(StatusPanel::Dups, std::to_string(g.log.DupeCount));
+  g.SetStatusPanel(StatusPanel::Lids, std::to_string(g.log.ErrorCount));
+  g.SetStatusPanel(StatusPanel::State, StateText(g.contact.StationState));
 
   if (ContestIsOver(g)) {
     // Stop Auto CQ before the box: a modal box keeps the timer ticking.
@@ -93,7 +94,7 @@ void RefreshDisplay(Game& g) {
   g.SetCallButtonCaption(CallButtonCaption(g));
 
   // Under Assist the log waits until the own exchange has been sent.
-  if (g.Assist) g.SetButtonEnabled(Button::LogQso, g.ExchangeSent);
+  if (g.options.Assist) g.SetButtonEnabled(Button::LogQso, g.contact.ExchangeSent);
 }
 
 void EnableOperatingControls(Game& g, bool enabled) {

@@ -63,10 +63,10 @@ std::string TimeoutLine(const GameState& s, int hours, int minutes) {
 void Mishap(Game& g) {
   // A modal box keeps the event loop running: stop Auto CQ before showing it.
   g.SetAutoCqTimer(false);
-  g.StationState = ssNone;
+  g.contact.StationState = ssNone;
   OffAir off = ChooseMishap(g);
 
-  if (!g.Assist) EnableOperatingControls(g, false);
+  if (!g.options.Assist) EnableOperatingControls(g, false);
 
   // The antenna loss has said all there is to say in its own box; an "Off
   // the air for 0 Min" box after it would tell the player nothing.
@@ -81,13 +81,13 @@ void Mishap(Game& g) {
   // timeout that takes the station off the air.
   const bool shortBreak = off.hours == 0 && off.minutes < 15;
   if (!shortBreak) {
-    g.Operating = false;
-    g.DayText = std::to_string(g.Day);
+    g.clock.Operating = false;
+    g.clock.DayText = std::to_string(g.clock.Day);
     g.AppendLine(MemoId::Log, TimeoutLine(g, off.hours, off.minutes));
   }
 
   AdvanceClock(g, off.minutes * 60, shortBreak);
-  g.AutoCQ = false;
+  g.radio.AutoCQ = false;
   for (int hour = 0; hour < off.hours; ++hour) AdvanceClock(g, 3600, shortBreak);
 
   ClearContact(g);
@@ -102,7 +102,7 @@ void EngineStep(Game& g) {
 }
 
 void NoResponse(Game& g, NoResponseKind kind) {
-  if (g.SilentMode) return;
+  if (g.options.SilentMode) return;
   switch (kind) {
     case NoResponseKind::NoResponse:
       g.AppendLine(MemoId::Incoming, "*** No response");
@@ -111,9 +111,9 @@ void NoResponse(Game& g, NoResponseKind kind) {
       g.AppendLine(MemoId::Incoming, "*** Nothing heard");
       return;
     case NoResponseKind::NoResponseToCall:
-      if (g.AutoCQ) {
+      if (g.radio.AutoCQ) {
         g.AppendLine(MemoId::Incoming,
-                     "*** No response to call number " + std::to_string(g.AutoCQCount));
+                     "*** No response to call number " + std::to_string(g.radio.AutoCQCount));
         return;
       }
       g.AppendLine(MemoId::Incoming, "*** No response");

@@ -36,21 +36,21 @@ void SetFieldText(Game& g, Field field, const std::string& text) {
 void FieldChanged(Game& g, Field field) {
   switch (field) {
     case Field::Number:
-      g.PartReceived[Part::Number] = true;
+      g.contact.PartReceived[Part::Number] = true;
       return;
     case Field::Precedence:
-      g.PartReceived[Part::Precedence] = true;
+      g.contact.PartReceived[Part::Precedence] = true;
       return;
     case Field::Call:
-      g.PartReceived[Part::Call] = true;
-      g.Hiscall = FieldText(g, Field::Call);
+      g.contact.PartReceived[Part::Call] = true;
+      g.contact.Hiscall = FieldText(g, Field::Call);
       return;
     case Field::Check:
-      g.PartReceived[Part::Check] = true;
+      g.contact.PartReceived[Part::Check] = true;
       return;
     case Field::Section:
-      g.PartReceived[Part::Section] = true;
-      g.Hissection = FieldText(g, Field::Section);
+      g.contact.PartReceived[Part::Section] = true;
+      g.contact.Hissection = FieldText(g, Field::Section);
       return;
   }
 }

@@ -18,7 +18,7 @@ inline std::string TwoDigits(int value) {
 // "1977/11/" + day + "|" + HH:MM, from DayText and the clock texts of the
 // last display refresh.
 inline std::string LogbookStamp(const GameState& s) {
-  return "1977/11/" + s.DayText + "|" + s.HourText + ":" + s.MinuteText;
+  return "1977/11/" + s.clock.DayText + "|" + s.clock.HourText + ":" + s.clock.MinuteText;
 }
 
 }  // namespace tovk

@@ -42,25 +42,25 @@ std::string Column(const std::string& text, std::size_t width) {
 // ("K1A") or a one-letter section typed by the player keeps the columns in
 // line with the heading. `number` comes padded to its column.
 std::string LogLine(const GameState& s, const std::string& number, const ExchangeText& logged) {
-  return "1977/11/" + s.DayText + "|" + s.HourText + ":" + s.MinuteText + "|" +
-         Column(logged.call, 10) + "| " + s.Band + "| " + number + "| " + logged.prec + " | " +
-         logged.check + "| " + Column(logged.section, 4) + "| " + s.MynumberText;
+  return "1977/11/" + s.clock.DayText + "|" + s.clock.HourText + ":" + s.clock.MinuteText + "|" +
+         Column(logged.call, 10) + "| " + s.radio.Band + "| " + number + "| " + logged.prec +
+         " | " + logged.check + "| " + Column(logged.section, 4) + "| " + s.log.MynumberText;
 }
 
 // The log takes the station's own number, precedence and check and the
 // callsign and section as typed.
 ExchangeText StationLogged(const GameState& s) {
-  return {s.Hisnumber.str(), s.Hisprec.str(), s.Hiscall.str(), s.Hischeck.str(),
-          s.Hissection.str()};
+  return {s.contact.Hisnumber.str(), s.contact.Hisprec.str(), s.contact.Hiscall.str(),
+          s.contact.Hischeck.str(), s.contact.Hissection.str()};
 }
 
 // The station's section becomes worked; a section worked before is not
 // counted again. A station without a section credits none.
 void CreditSection(Game& g) {
   auto section = SectionOfStationInHand(g);
-  if (!section || g.SectionStatus[*section] == SectionState::Worked) return;
-  ++g.SectionsWorked;
-  g.SectionStatus[*section] = SectionState::Worked;
+  if (!section || g.map.SectionStatus[*section] == SectionState::Worked) return;
+  ++g.log.SectionsWorked;
+  g.map.SectionStatus[*section] = SectionState::Worked;
   UpdateAreaCompletion(g);
   UpdateSectionDisplay(g, *section);
 }
@@ -68,12 +68,12 @@ void CreditSection(Game& g) {
 // Right after a contact, the next station may call at once: often while the
 // player is running (the contact still in hand), now and then otherwise.
 void NextCaller(Game& g) {
-  bool running = g.StationState == ssCQSent || g.StationState == ssCalledMe;
-  bool calls = running && g.Draw(10) < g.Activity;
+  bool running = g.contact.StationState == ssCQSent || g.contact.StationState == ssCalledMe;
+  bool calls = running && g.Draw(10) < g.clock.Activity;
   if (!calls) calls = g.Draw(10) < 2;
   if (!calls) return;
   SelectStation(g, true);
-  if (!g.StationHeard) {
+  if (!g.contact.StationHeard) {
     NoResponse(g, NoResponseKind::BlankLine);
     return;
   }
@@ -82,29 +82,29 @@ void NextCaller(Game& g) {
 }
 
 void LogContact(Game& g) {
-  g.DayText = std::to_string(g.Day);
-  g.MynumberText = PadLeft(std::to_string(g.Mynumber), 4, ' ');
-  if (g.Sound.copyByEar) {
+  g.clock.DayText = std::to_string(g.clock.Day);
+  g.log.MynumberText = PadLeft(std::to_string(g.log.Mynumber), 4, ' ');
+  if (g.options.Sound.copyByEar) {
     // Copied by ear, the log holds what the player typed, and the station's
     // real exchange is kept beside it.
     const ExchangeText typed = TypedExchange(g);
     g.AppendLine(MemoId::Log, LogLine(g, PadLeft(typed.number, 4, ' '), typed));
-    g.EarCopied.push_back({g.Mynumber, typed, g.StationSent});
+    g.log.EarCopied.push_back({g.log.Mynumber, typed, g.contact.StationSent});
   } else {
     const ExchangeText logged = StationLogged(g);
     g.AppendLine(MemoId::Log, LogLine(g, logged.number, logged));
   }
   g.screen.ContactEnded();
-  ++g.Mynumber;
-  g.SetQsoNumber(std::to_string(g.Mynumber));
+  ++g.log.Mynumber;
+  g.SetQsoNumber(std::to_string(g.log.Mynumber));
   CreditSection(g);
-  if (InPool(g.StationIndex)) {
-    g.StationBand[g.StationIndex] = g.Band.str();
-    g.StationWorked[g.StationIndex] = StationLogState::Worked;
+  if (InPool(g.contact.StationIndex)) {
+    g.pool.stations[g.contact.StationIndex].band = g.radio.Band.str();
+    g.pool.stations[g.contact.StationIndex].worked = StationLogState::Worked;
   }
-  g.ExchangeSent = false;
+  g.contact.ExchangeSent = false;
   ++g.checkpoints;  // a logged contact is kept in the recovery copy
-  if (g.AutoClear) ClearContact(g);
+  if (g.options.AutoClear) ClearContact(g);
   NextCaller(g);
   EngineStep(g);
   UpdateAreaDisplay(g);
@@ -114,35 +114,37 @@ void LogContact(Game& g) {
 void ReportSection(Game& g) {
   auto section = SectionOfStationInHand(g);
   if (!section) return;
-  if (g.SectionStatus[*section] == SectionState::Worked) {
-    g.ShowMessage(g.Hissection + " has been Worked");
+  if (g.map.SectionStatus[*section] == SectionState::Worked) {
+    g.ShowMessage(g.contact.Hissection + " has been Worked");
     return;
   }
-  g.ShowMessage(g.Hissection + " is Needed");
+  g.ShowMessage(g.contact.Hissection + " is Needed");
 }
 
 }  // namespace
 
 void LogQso(Game& g) {
-  if (!g.ExchangeSent) {
+  if (!g.contact.ExchangeSent) {
     g.AppendLine(MemoId::Incoming, "RPT?");
     g.ShowMessage("Send the Contest Exchange first!");
-    ++g.ErrorCount;
+    ++g.log.ErrorCount;
     EngineStep(g);
     return;
   }
   if (StationInHandWorked(g)) {
-    g.ShowMessage("Duplicate! " + g.Hiscall + " was worked on " + BandOfStationInHand(g));
-    ++g.DupeCount;
+    g.ShowMessage("Duplicate! " + g.contact.Hiscall + " was worked on " + BandOfStationInHand(g));
+    ++g.log.DupeCount;
     EngineStep(g);
     return;
   }
-  const bool complete = g.Sound.copyByEar ? EveryFieldCopied(g) : EveryPartReceived(g);
+  const bool complete =
+      g.options.Sound.copyByEar ? EveryFieldCopied(g) : EveryPartReceived(g.contact);
   if (!complete) {
-    ++g.ErrorCount;
-    g.TempText = g.Sound.copyByEar
-                     ? IncompleteDataMessage([&](Part part) { return FieldCopied(g, part); })
-                     : IncompleteDataMessage([&](Part part) { return PartCopied(g, part); });
+    ++g.log.ErrorCount;
+    g.TempText =
+        g.options.Sound.copyByEar
+            ? IncompleteDataMessage([&](Part part) { return FieldCopied(g, part); })
+            : IncompleteDataMessage([&](Part part) { return PartCopied(g.contact, part); });
     g.ShowMessage(g.TempText);
     EngineStep(g);
     return;
@@ -151,21 +153,21 @@ void LogQso(Game& g) {
 }
 
 void CheckLog(Game& g) {
-  bool callCopied = g.PartReceived[Part::Call];
-  bool sectionCopied = g.PartReceived[Part::Section];
+  bool callCopied = g.contact.PartReceived[Part::Call];
+  bool sectionCopied = g.contact.PartReceived[Part::Section];
   if (!callCopied && !sectionCopied) {
     g.ShowMessage("Check What?");
     AdvanceClock(g, 2, true);
   } else if (callCopied && StationInHandWorked(g)) {
     // A worked callsign is the answer that matters, whatever its section.
-    g.ShowMessage(g.Hiscall + " Worked on " + BandOfStationInHand(g));
+    g.ShowMessage(g.contact.Hiscall + " Worked on " + BandOfStationInHand(g));
     AdvanceClock(g, 5, true);
   } else {
     AdvanceClock(g, 5, true);
     if (sectionCopied) {
       ReportSection(g);
     } else {
-      g.ShowMessage(g.Hiscall + " Not yet worked");
+      g.ShowMessage(g.contact.Hiscall + " Not yet worked");
     }
   }
   EngineStep(g);

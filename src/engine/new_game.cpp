@@ -7,29 +7,29 @@ namespace tovk {
 namespace {
 
 void ResetContestCounters(GameState& s) {
-  s.Operating = false;
-  s.SectionsWorked = 0;
-  s.OpHours = 0;
-  s.OpMinutes = 0;
-  s.Hour = 21;
-  s.Minute = 0;
-  s.Second = 0;
-  s.ElapsedMinutes = 0;
-  s.Day = 18;
-  s.CallAttempts = 0;
-  s.DayText = std::to_string(s.Day);
-  s.Mynumber = 1;
-  s.DupeCount = 0;
-  s.ErrorCount = 0;
-  s.EarCopied.clear();
+  s.clock.Operating = false;
+  s.log.SectionsWorked = 0;
+  s.clock.OpHours = 0;
+  s.clock.OpMinutes = 0;
+  s.clock.Hour = 21;
+  s.clock.Minute = 0;
+  s.clock.Second = 0;
+  s.clock.ElapsedMinutes = 0;
+  s.clock.Day = 18;
+  s.contact.CallAttempts = 0;
+  s.clock.DayText = std::to_string(s.clock.Day);
+  s.log.Mynumber = 1;
+  s.log.DupeCount = 0;
+  s.log.ErrorCount = 0;
+  s.log.EarCopied.clear();
 }
 
 void EmptyStationPool(GameState& s) {
   for (int i = 0; i < kPoolCapacity; ++i) {
-    s.StationCall[i] = "";
-    s.StationSection[i] = kNoSection;
-    s.StationWorked[i] = StationLogState::NotWorked;
-    s.StationBand[i] = "99";
+    s.pool.stations[i].call = "";
+    s.pool.stations[i].section = kNoSection;
+    s.pool.stations[i].worked = StationLogState::NotWorked;
+    s.pool.stations[i].band = "99";
   }
 }
 
@@ -45,16 +45,16 @@ void NewGame(Game& g) {
   ResetContestCounters(g);
   g.contestEndHandled = false;
   g.contestEndPending = false;
-  g.AreaComplete.fill(false);
+  g.map.AreaComplete.fill(false);
   for (int section = 0; section <= kSectionCount; ++section) {
-    g.SectionStatus[section] = SectionState::Needed;
+    g.map.SectionStatus[section] = SectionState::Needed;
     UpdateSectionDisplay(g, section);
   }
   EmptyStationPool(g);
   // Every part but the sign-off (slot 7), which the contact's clear resets.
   for (int slot = 0; slot < kPartSlots - 1; ++slot) {
-    g.PartReceived.entries()[slot] = false;
-    g.PartText.entries()[slot] = "";
+    g.contact.PartReceived.entries()[slot] = false;
+    g.contact.PartText.entries()[slot] = "";
   }
   ClearContact(g);
 
@@ -63,17 +63,17 @@ void NewGame(Game& g) {
   if (LoadStationPool(g) != PoolLoad::Loaded) return;
 
   // Band first, so a band box that reports the change finds nothing to do.
-  g.Band = "40";
+  g.radio.Band = "40";
   g.SetBandBox("40");
-  g.SetQsoNumber(std::to_string(g.Mynumber));
+  g.SetQsoNumber(std::to_string(g.log.Mynumber));
   UpdateAreaDisplay(g);
-  g.ExchangeSent = false;
+  g.contact.ExchangeSent = false;
 }
 
 void StartNewGame(Game& g) {
   if (!Confirm(g, "Are you sure ?")) return;
   NewGame(g);
-  EnableOperatingControls(g, g.Assist);
+  EnableOperatingControls(g, g.options.Assist);
   EngineStep(g);
 }
 

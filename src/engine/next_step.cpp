@@ -14,16 +14,17 @@ namespace {
 // the display refresh under Assist turns the Log button on again.
 bool StillLoggable(const Game& g) {
   return g.IsEnabled(Button::SendQsl) && g.IsEnabled(Button::LogQso) &&
-         g.StationState == ssCalledMe && g.ExchangeSent && EveryPartReceived(g);
+         g.contact.StationState == ssCalledMe && g.contact.ExchangeSent &&
+         EveryPartReceived(g.contact);
 }
 
 NextStep StepInContact(const Game& g) {
   // "Again?" until the callsign is copied: the message needs it.
-  if (!PartCopied(g, Part::Call)) return NextStep::AskForRepeat;
+  if (!PartCopied(g.contact, Part::Call)) return NextStep::AskForRepeat;
   // A station logged before would be refused as a duplicate.
   if (StationInHandWorked(g)) return NextStep::SendWorkedBefore;
-  if (!g.ExchangeSent) return NextStep::SendMessage;
-  if (!EveryPartReceived(g)) return NextStep::AskForRepeat;
+  if (!g.contact.ExchangeSent) return NextStep::SendMessage;
+  if (!EveryPartReceived(g.contact)) return NextStep::AskForRepeat;
   return NextStep::QslAndLog;
 }
 
@@ -32,7 +33,7 @@ NextStep StepInContact(const Game& g) {
 NextStep ChooseNextStep(const Game& g) {
   // The operating buttons off before the contest is over: back on the air.
   if (!g.IsEnabled(Button::CallCq) && !ContestIsOver(g)) return NextStep::GoOnTheAir;
-  switch (g.StationState) {
+  switch (g.contact.StationState) {
     case ssNone:
     case ssCQSent:
       return NextStep::CallCQ;

@@ -23,13 +23,13 @@ constexpr std::array<const char*, 8> kRepeatRequests = {"SORRY OM, QRM ... TRY A
 std::string OnePart(const Game& g, Button sender) {
   switch (sender) {
     case Button::SendNumber:
-      return std::to_string(g.Mynumber);
+      return std::to_string(g.log.Mynumber);
     case Button::SendPrecedence:
-      return g.Myprec;
+      return g.own.Myprec;
     case Button::SendCheck:
-      return g.Mycheck;
+      return g.own.Mycheck;
     default:
-      return g.Mysection;
+      return g.own.Mysection;
   }
 }
 
@@ -38,34 +38,34 @@ std::string OnePart(const Game& g, Button sender) {
 void StationAsksForRepeat(Game& g) {
   g.TempText = kRepeatRequests[g.Draw(8)];
   g.AppendLine(MemoId::Incoming, g.TempText);
-  g.ExchangeSent = false;
-  if (g.Assist) g.SetButtonEnabled(Button::LogQso, false);
+  g.contact.ExchangeSent = false;
+  if (g.options.Assist) g.SetButtonEnabled(Button::LogQso, false);
 }
 
 }  // namespace
 
 void SendExchange(Game& g, Button sender) {
-  g.CallAttempts = 0;
-  if (!PartCopied(g, Part::Call)) {
+  g.contact.CallAttempts = 0;
+  if (!PartCopied(g.contact, Part::Call)) {
     g.ShowMessage("Callsign not heard");
-    ++g.ErrorCount;
+    ++g.log.ErrorCount;
     EngineStep(g);
     return;
   }
   if (sender == Button::SendMessage) {
-    g.AppendLine(MemoId::Outgoing, g.Hiscall + " UR " + std::to_string(g.Mynumber) + " " +
-                                       g.Myprec + " " + g.Mycall + " Check " + g.Mycheck + " " +
-                                       g.Mysection);
+    g.AppendLine(MemoId::Outgoing, g.contact.Hiscall + " UR " + std::to_string(g.log.Mynumber) +
+                                       " " + g.own.Myprec + " " + g.own.Mycall + " Check " +
+                                       g.own.Mycheck + " " + g.own.Mysection);
     AdvanceClock(g, 1 + g.Draw(5), true);
   } else {
     AdvanceClock(g, 1 + g.Draw(3), true);
     g.AppendLine(MemoId::Outgoing, OnePart(g, sender));
   }
-  g.ExchangeSent = true;
+  g.contact.ExchangeSent = true;
 
-  if (g.StationState == ssCalledMe && PowerChance(g)) {
+  if (g.contact.StationState == ssCalledMe && PowerChance(g)) {
     StationAsksForRepeat(g);
-  } else if (g.StationState == ssCalledMe) {
+  } else if (g.contact.StationState == ssCalledMe) {
     StationReply(g);
   } else if (PowerChance(g)) {
     StationReply(g);
@@ -80,12 +80,12 @@ void SendQsl(Game& g) {
   g.AppendLine(MemoId::Outgoing, "QSL");
   EngineStep(g);
   AdvanceClock(g, 1, true);
-  if (g.PartReceived[Part::Signoff]) {
+  if (g.contact.PartReceived[Part::Signoff]) {
     g.AppendLine(MemoId::Incoming, g.Draw(10) >= 5 ? "73 CUL" : "TU");
     return;
   }
   if (g.Draw(10) >= 2) {
-    g.PartReceived[Part::Signoff] = true;
+    g.contact.PartReceived[Part::Signoff] = true;
     g.AppendLine(MemoId::Incoming, "TU");
     return;
   }
@@ -97,7 +97,7 @@ void AskForRepeat(Game& g) {
   g.AppendLine(MemoId::Outgoing, "AGN");
   AdvanceClock(g, 1 + g.Draw(3), true);
   // After a clear (a mishap, Clr Xchg, a new CQ) nobody is in hand to ask.
-  const bool nobodyInHand = g.StationState == ssNone || g.StationState == ssCQSent;
+  const bool nobodyInHand = g.contact.StationState == ssNone || g.contact.StationState == ssCQSent;
   if (nobodyInHand) {
     NoResponse(g, NoResponseKind::NoResponse);
   } else if (g.Draw(10) < 7) {
@@ -114,7 +114,7 @@ void SendWorkedBefore(Game& g) {
   EngineStep(g);
   if (g.Draw(10) < 2) return;  // the station stays on
   if (g.Draw(10) >= 6) g.AppendLine(MemoId::Incoming, "SRI");
-  g.StationState = ssNone;
+  g.contact.StationState = ssNone;
   ClearContact(g);
 }
 

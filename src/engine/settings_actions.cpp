@@ -16,11 +16,11 @@ constexpr int kReplacementSection = 14;  // MDC, the player's own section
 // No pool station may carry the player's callsign: the first one that does
 // is renamed to a station in the player's own section.
 void RenamePoolStation(Game& g, const std::string& callsign) {
-  const int last = std::min(g.StationMax, kPoolSize - 1);
+  const int last = std::min(g.pool.StationMax, kPoolSize - 1);
   for (int i = 0; i <= last; ++i) {
-    if (g.StationCall[i].str() != callsign) continue;
-    g.StationCall[i] = kReplacementCall;
-    g.StationSection[i] = kReplacementSection;
+    if (g.pool.stations[i].call.str() != callsign) continue;
+    g.pool.stations[i].call = kReplacementCall;
+    g.pool.stations[i].section = kReplacementSection;
     return;
   }
 }
@@ -28,61 +28,61 @@ void RenamePoolStation(Game& g, const std::string& callsign) {
 // The player's section lies in the third call area: a callsign that shows
 // no 3 before its last character is operated portable there.
 void OperateInThirdArea(GameState& s) {
-  const std::string& call = s.Mycall.str();
+  const std::string& call = s.own.Mycall.str();
   if (call.find("/3") != std::string::npos) return;
   if (!call.empty() && call.substr(0, call.size() - 1).find('3') != std::string::npos) return;
-  s.Mycall = call + "/3";
+  s.own.Mycall = call + "/3";
 }
 
 }  // namespace
 
 void ChangeOwnStation(Game& g, const std::string& callsign, const std::string& check) {
   const std::string upper = ToUpper(callsign);
-  if (upper != g.Mycall.str()) {
+  if (upper != g.own.Mycall.str()) {
     RenamePoolStation(g, std::string(Trim(upper, " ")));
-    g.Mycall = upper;
+    g.own.Mycall = upper;
     OperateInThirdArea(g);
-    g.CQText = "Tovk de " + g.Mycall + " SS";
+    g.own.CQText = "Tovk de " + g.own.Mycall + " SS";
   }
-  g.Mycheck = check;
+  g.own.Mycheck = check;
 }
 
 void SetTimeoutLength(Game& g, int hours, int minutes) {
   // The spin boxes hold whole numbers within their ranges.
-  g.TimeoutMinutes = std::clamp(minutes, 0, 59);
-  g.TimeoutHours = std::clamp(hours, 0, 60);
+  g.options.TimeoutMinutes = std::clamp(minutes, 0, 59);
+  g.options.TimeoutHours = std::clamp(hours, 0, 60);
 }
 
 void ChoosePower(Game& g, Power power) {
-  g.Myprec = power == Power::High1000 ? "B" : "A";
-  g.PowerFactor = g.Myprec == "B" ? 10 : 40;
+  g.own.Myprec = power == Power::High1000 ? "B" : "A";
+  g.own.PowerFactor = g.own.Myprec == "B" ? 10 : 40;
 }
 
 void ChooseSectionMapSide(Game& g, bool right) {
-  g.SectionPosition = right ? "R" : "L";
+  g.options.SectionPosition = right ? "R" : "L";
   g.screen.DockSectionPanel(right);
 }
 
 void SetAutoDetect(Game& g, bool on) {
-  g.AutoDetect = on;
+  g.options.AutoDetect = on;
 }
 
 void SetAutoClear(Game& g, bool on) {
-  g.AutoClear = on;
+  g.options.AutoClear = on;
 }
 
 void SetAssist(Game& g, bool on) {
-  g.Assist = on;
+  g.options.Assist = on;
   // Under Assist the log waits for the own exchange; without it, it is free.
-  g.SetButtonEnabled(Button::LogQso, !g.Assist || g.ExchangeSent);
+  g.SetButtonEnabled(Button::LogQso, !g.options.Assist || g.contact.ExchangeSent);
 }
 
 void SetSilentMode(Game& g, bool on) {
-  g.SilentMode = on;
+  g.options.SilentMode = on;
 }
 
 void SetDebug(Game& g, bool on) {
-  g.Debug = on;
+  g.options.Debug = on;
 }
 
 void RepaintSectionMap(Game& g) {

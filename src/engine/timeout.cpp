@@ -13,25 +13,25 @@ void TakeTimeout(Game& g) {
   // a cancelled dialog leaves the last confirmed ones.
   g.screen.RunSettingsDialog(SettingsPage::TimeOut);
 
-  if (g.TimeoutMinutes < 15 && g.TimeoutHours == 0) {
+  if (g.options.TimeoutMinutes < 15 && g.options.TimeoutHours == 0) {
     g.ShowMessage("Sorry, rules state that a minimum timeout is 15 minutes");
     EngineStep(g);
     return;
   }
 
-  g.Operating = false;
-  if (g.Mynumber > 1) {
-    g.DayText = std::to_string(g.Day);
+  g.clock.Operating = false;
+  if (g.log.Mynumber > 1) {
+    g.clock.DayText = std::to_string(g.clock.Day);
     g.AppendLine(MemoId::Log, LogbookStamp(g) + "|" + "- Timeout for " +
-                                  std::to_string(g.TimeoutHours) + " Hours, and " +
-                                  std::to_string(g.TimeoutMinutes) + " minutes");
+                                  std::to_string(g.options.TimeoutHours) + " Hours, and " +
+                                  std::to_string(g.options.TimeoutMinutes) + " minutes");
   }
 
-  AdvanceClock(g, g.TimeoutMinutes * 60, false);
+  AdvanceClock(g, g.options.TimeoutMinutes * 60, false);
   // The hours are used up; the minutes stay for the next timeout.
-  while (g.TimeoutHours > 0) {
+  while (g.options.TimeoutHours > 0) {
     AdvanceClock(g, 3600, false);
-    --g.TimeoutHours;
+    --g.options.TimeoutHours;
   }
   ++g.checkpoints;  // the time off is kept in the recovery copy
   EngineStep(g);

@@ -54,7 +54,7 @@ ExportResult ExportAdif(const Game& g, std::ostream& out) {
       << AdifField("PROGRAMVERSION", "1.0") << "\r\n"
       << "<EOH>\r\n";
   for (const LoggedContact& contact : log.contacts) {
-    out << AdifRecord(contact, g.Mycall.str()) << "\r\n";
+    out << AdifRecord(contact, g.own.Mycall.str()) << "\r\n";
   }
 
   ExportResult result;

@@ -73,17 +73,18 @@ std::string CabrilloQsoLine(const LoggedContact& contact, const std::string& myc
 
 ExportResult ExportCabrillo(const Game& g, std::ostream& out) {
   ParsedLog log = ParseLog(g.Lines(MemoId::Log));
-  int contacts = g.Mynumber > 1 ? g.Mynumber - 1 : 0;
+  int contacts = g.log.Mynumber > 1 ? g.log.Mynumber - 1 : 0;
   out << "START-OF-LOG: 3.0\r\n"
       << "CONTEST: ARRL-SS-SSB\r\n"
-      << "CALLSIGN: " << g.Mycall.str() << "\r\n"
-      << "LOCATION: " << g.Mysection << "\r\n"
+      << "CALLSIGN: " << g.own.Mycall.str() << "\r\n"
+      << "LOCATION: " << g.own.Mysection << "\r\n"
       << "CATEGORY-OPERATOR: SINGLE-OP\r\n"
-      << "CATEGORY-POWER: " << (g.Myprec == "B" ? "HIGH" : "LOW") << "\r\n"
-      << "CLAIMED-SCORE: " << 2 * g.SectionsWorked * contacts << "\r\n"
+      << "CATEGORY-POWER: " << (g.own.Myprec == "B" ? "HIGH" : "LOW") << "\r\n"
+      << "CLAIMED-SCORE: " << 2 * g.log.SectionsWorked * contacts << "\r\n"
       << "CREATED-BY: Tovk 1.0\r\n";
   for (const LoggedContact& contact : log.contacts) {
-    out << CabrilloQsoLine(contact, g.Mycall.str(), g.Myprec.str(), g.Mycheck.str(), g.Mysection)
+    out << CabrilloQsoLine(contact, g.own.Mycall.str(), g.own.Myprec.str(), g.own.Mycheck.str(),
+                           g.own.Mysection)
         << "\r\n";
   }
   out << "END-OF-LOG:\r\n";

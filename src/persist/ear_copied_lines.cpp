@@ -50,17 +50,17 @@ std::optional<int> Number(std::string_view text) {
 }  // namespace
 
 std::vector<std::string> EarCopiedLines(const GameState& s) {
-  if (!s.Sound.copyByEar && s.EarCopied.empty()) return {};
+  if (!s.options.Sound.copyByEar && s.log.EarCopied.empty()) return {};
   std::vector<std::string> lines{kEarCopiedMarker};
   std::string inHand = "S";
-  AddParts(inHand, s.StationSent);
+  AddParts(inHand, s.contact.StationSent);
   lines.push_back(std::move(inHand));
-  if (!s.KeptBack.empty()) {
+  if (!s.log.KeptBack.empty()) {
     std::string keptBack = "K";
-    for (int place : s.KeptBack) keptBack += kBar + std::to_string(place);
+    for (int place : s.log.KeptBack) keptBack += kBar + std::to_string(place);
     lines.push_back(std::move(keptBack));
   }
-  for (const EarCopiedContact& contact : s.EarCopied) {
+  for (const EarCopiedContact& contact : s.log.EarCopied) {
     std::string line = "C|" + std::to_string(contact.serial);
     AddParts(line, contact.logged);
     AddParts(line, contact.sent);
@@ -73,20 +73,20 @@ std::vector<std::string> EarCopiedLines(const GameState& s) {
 void ReadEarCopiedLine(GameState& s, std::string_view line) {
   const std::vector<std::string_view> parts = Split(line);
   if (parts[0] == "S" && parts.size() == 6) {
-    s.StationSent = PartsFrom(parts, 1);
+    s.contact.StationSent = PartsFrom(parts, 1);
     return;
   }
   if (parts[0] == "K") {
     for (std::size_t i = 1; i < parts.size(); ++i) {
       const std::optional<int> place = Number(parts[i]);
-      if (place && *place >= 0) s.KeptBack.push_back(*place);
+      if (place && *place >= 0) s.log.KeptBack.push_back(*place);
     }
     return;
   }
   if (parts[0] != "C" || parts.size() != 12) return;
   const std::optional<int> serial = Number(parts[1]);
   if (!serial || *serial < 1) return;
-  s.EarCopied.push_back({*serial, PartsFrom(parts, 2), PartsFrom(parts, 7)});
+  s.log.EarCopied.push_back({*serial, PartsFrom(parts, 2), PartsFrom(parts, 7)});
 }
 
 }  // namespace tovk

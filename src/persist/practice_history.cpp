@@ -154,14 +154,14 @@ std::filesystem::path PracticeHistoryPath(const std::filesystem::path& settingsF
 PracticeRun PracticeRunOf(const Game& g, const std::string& when) {
   PracticeRun run;
   run.when = when;
-  run.call = g.Mycall.str();
-  run.power = g.Myprec == "B" ? 1000 : 100;
-  run.contacts = g.Mynumber > 1 ? g.Mynumber - 1 : 0;
-  run.sections = g.SectionsWorked;
+  run.call = g.own.Mycall.str();
+  run.power = g.own.Myprec == "B" ? 1000 : 100;
+  run.contacts = g.log.Mynumber > 1 ? g.log.Mynumber - 1 : 0;
+  run.sections = g.log.SectionsWorked;
   run.score = 2 * run.sections * run.contacts;
-  run.dupes = g.DupeCount;
-  run.lids = g.ErrorCount;
-  run.operatingTime = FormatOperatingTime(g.OpHours, g.OpMinutes);
+  run.dupes = g.log.DupeCount;
+  run.lids = g.log.ErrorCount;
+  run.operatingTime = FormatOperatingTime(g.clock.OpHours, g.clock.OpMinutes);
   return run;
 }
 

@@ -58,7 +58,7 @@ char StatusLetter(State status) {
 
 // Highest pool index the file holds a line for.
 int LastStation(const GameState& s) {
-  return std::clamp(s.StationMax, -1, kPoolSize - 1);
+  return std::clamp(s.pool.StationMax, -1, kPoolSize - 1);
 }
 
 // Puts lines to the sink, counting them, until one fails.
@@ -104,24 +104,28 @@ bool PutWindows(LineWriter& out, const Game& g) {
 
 // The 28 values between the windows and the sections.
 bool PutValues(LineWriter& out, const GameState& s) {
-  if (!(out.PutText(s.Hisnumber) && out.PutText(s.Hisprec) && out.PutText(s.Hiscall) &&
-        out.PutText(s.Hischeck) && out.PutText(s.Hissection) && out.Put(Flag(s.Operating)))) {
+  if (!(out.PutText(s.contact.Hisnumber) && out.PutText(s.contact.Hisprec) &&
+        out.PutText(s.contact.Hiscall) && out.PutText(s.contact.Hischeck) &&
+        out.PutText(s.contact.Hissection) && out.Put(Flag(s.clock.Operating)))) {
     return false;
   }
   for (int i = 0; i <= 6; ++i) {
-    if (!out.Put(Flag(s.PartReceived.entries()[i]))) return false;
+    if (!out.Put(Flag(s.contact.PartReceived.entries()[i]))) return false;
   }
-  return out.PutInt(s.CallAttempts) && out.PutInt(s.Day) && out.PutInt(s.DupeCount) &&
-         out.PutInt(s.ErrorCount) && out.PutInt(s.Second) && out.PutInt(s.OpHours) &&
-         out.PutInt(s.OpMinutes) && out.PutInt(s.Hour) && out.PutInt(s.Minute) &&
-         out.PutInt(s.Mynumber) && out.PutInt(s.TenMetreZone) && out.PutInt(s.StationState) &&
-         out.PutInt(s.SectionsWorked) && out.PutText(s.Band) && out.PutInt(s.ElapsedMinutes);
+  return out.PutInt(s.contact.CallAttempts) && out.PutInt(s.clock.Day) &&
+         out.PutInt(s.log.DupeCount) && out.PutInt(s.log.ErrorCount) &&
+         out.PutInt(s.clock.Second) && out.PutInt(s.clock.OpHours) &&
+         out.PutInt(s.clock.OpMinutes) && out.PutInt(s.clock.Hour) && out.PutInt(s.clock.Minute) &&
+         out.PutInt(s.log.Mynumber) && out.PutInt(s.radio.TenMetreZone) &&
+         out.PutInt(s.contact.StationState) && out.PutInt(s.log.SectionsWorked) &&
+         out.PutText(s.radio.Band) && out.PutInt(s.clock.ElapsedMinutes);
 }
 
 bool PutSections(LineWriter& out, const GameState& s) {
   for (int i = 0; i < kSectionCount; ++i) {
-    if (s.SectionName[i].empty()) continue;
-    if (!out.PutText(s.SectionName[i] + "," + StatusLetter(s.SectionStatus[i]))) return false;
+    if (s.map.SectionName[i].empty()) continue;
+    if (!out.PutText(s.map.SectionName[i] + "," + StatusLetter(s.map.SectionStatus[i])))
+      return false;
   }
   return out.Put(kMarkerEndOfSections);
 }
@@ -132,11 +136,11 @@ bool PutStations(LineWriter& out, const GameState& s) {
   for (int i = 0; i <= last; ++i) {
     line = std::to_string(i);
     line += ',';
-    line += s.StationCall[i].str();
+    line += s.pool.stations[i].call.str();
     line += ',';
-    line += s.StationBand[i].str();
+    line += s.pool.stations[i].band.str();
     line += ',';
-    line += StatusLetter(s.StationWorked[i]);
+    line += StatusLetter(s.pool.stations[i].worked);
     if (!out.PutText(line)) return false;
   }
   return out.Put(kMarkerEndOfCallStates);
@@ -217,32 +221,34 @@ bool ReadWindows(LineReader& in, Game& g) {
 }
 
 bool ReadValues(LineReader& in, Game& g) {
-  if (!(in.Text(g.Hisnumber) && in.Text(g.Hisprec) && in.Text(g.Hiscall) && in.Text(g.Hischeck) &&
-        in.Text(g.Hissection) && in.Flag(g.Operating))) {
+  if (!(in.Text(g.contact.Hisnumber) && in.Text(g.contact.Hisprec) && in.Text(g.contact.Hiscall) &&
+        in.Text(g.contact.Hischeck) && in.Text(g.contact.Hissection) &&
+        in.Flag(g.clock.Operating))) {
     return false;
   }
   for (int i = 0; i <= 6; ++i) {
-    if (!in.Flag(g.PartReceived.entries()[i])) return false;
+    if (!in.Flag(g.contact.PartReceived.entries()[i])) return false;
   }
-  if (!(in.Int(g.CallAttempts) && in.Int(g.Day))) return false;
-  g.DayText = std::to_string(g.Day);
-  if (!(in.Int(g.DupeCount) && in.Int(g.ErrorCount) && in.Int(g.Second) && in.Int(g.OpHours) &&
-        in.Int(g.OpMinutes) && in.Int(g.Hour) && in.Int(g.Minute) && in.Int(g.Mynumber) &&
-        in.Int(g.TenMetreZone))) {
+  if (!(in.Int(g.contact.CallAttempts) && in.Int(g.clock.Day))) return false;
+  g.clock.DayText = std::to_string(g.clock.Day);
+  if (!(in.Int(g.log.DupeCount) && in.Int(g.log.ErrorCount) && in.Int(g.clock.Second) &&
+        in.Int(g.clock.OpHours) && in.Int(g.clock.OpMinutes) && in.Int(g.clock.Hour) &&
+        in.Int(g.clock.Minute) && in.Int(g.log.Mynumber) && in.Int(g.radio.TenMetreZone))) {
     return false;
   }
   int state = 0;
   if (!in.Int(state)) return false;
-  if (state >= ssNone && state <= ssHeardSection) g.StationState = static_cast<std::uint8_t>(state);
+  if (state >= ssNone && state <= ssHeardSection)
+    g.contact.StationState = static_cast<std::uint8_t>(state);
   // The clock stays on its dial: a damaged file cannot put the hour, minute
   // or second outside the range the rest of the game indexes by.
-  g.OpMinutes = std::clamp(g.OpMinutes, 0, 59);
-  g.Minute = std::clamp(g.Minute, 0, 59);
-  g.Second = std::clamp(g.Second, 0, 59);
-  g.Hour = std::clamp(g.Hour, 0, 23);
-  if (!(in.Int(g.SectionsWorked) && in.Text(g.Band))) return false;
-  g.SetBandBox(g.Band);
-  return in.Int(g.ElapsedMinutes);
+  g.clock.OpMinutes = std::clamp(g.clock.OpMinutes, 0, 59);
+  g.clock.Minute = std::clamp(g.clock.Minute, 0, 59);
+  g.clock.Second = std::clamp(g.clock.Second, 0, 59);
+  g.clock.Hour = std::clamp(g.clock.Hour, 0, 23);
+  if (!(in.Int(g.log.SectionsWorked) && in.Text(g.radio.Band))) return false;
+  g.SetBandBox(g.radio.Band);
+  return in.Int(g.clock.ElapsedMinutes);
 }
 
 bool ReadSections(LineReader& in, Game& g) {
@@ -253,12 +259,12 @@ bool ReadSections(LineReader& in, Game& g) {
     const std::string_view name =
         comma == std::string::npos ? std::string_view()
                                    : Trim(std::string_view(line).substr(0, comma), kBlanksAndTabs);
-    const std::string_view letter = name == g.SectionName[i].str()
+    const std::string_view letter = name == g.map.SectionName[i].str()
                                         ? std::string_view(line).substr(comma + 1)
                                         : std::string_view("X");
-    g.SectionStatus[i] = letter == "N"   ? SectionState::Needed
-                         : letter == "W" ? SectionState::Worked
-                                         : SectionState::Heard;
+    g.map.SectionStatus[i] = letter == "N"   ? SectionState::Needed
+                             : letter == "W" ? SectionState::Worked
+                                             : SectionState::Heard;
     in.Took();
   }
   if (!in.Next(line)) return false;  // "# End of sections", not looked at
@@ -279,14 +285,14 @@ void ReadStations(LineReader& in, GameState& s) {
     const std::size_t first = rest.find(',');
     rest = first == std::string_view::npos ? std::string_view() : rest.substr(first + 1);
     const std::size_t second = rest.find(',');
-    s.StationCall[i] = Trim(rest.substr(0, second), kBlanksAndTabs);
+    s.pool.stations[i].call = Trim(rest.substr(0, second), kBlanksAndTabs);
     rest = second == std::string_view::npos ? std::string_view() : rest.substr(second + 1);
     const std::size_t third = rest.find(',');
-    s.StationBand[i] = Trim(rest.substr(0, third), kBlanksAndTabs);
+    s.pool.stations[i].band = Trim(rest.substr(0, third), kBlanksAndTabs);
     rest = third == std::string_view::npos ? std::string_view() : rest.substr(third + 1);
-    s.StationWorked[i] = rest == "N"   ? StationLogState::NotWorked
-                         : rest == "W" ? StationLogState::Worked
-                                       : StationLogState::Heard;
+    s.pool.stations[i].worked = rest == "N"   ? StationLogState::NotWorked
+                                : rest == "W" ? StationLogState::Worked
+                                              : StationLogState::Heard;
     in.Took();
   }
   while (in.Next(line) && Trim(line, kBlanksAndTabs) != kMarkerEndOfCallStates) {
@@ -296,14 +302,15 @@ void ReadStations(LineReader& in, GameState& s) {
 // The contacts copied by ear, when the file has them; an older file has
 // none, and its contacts get no log check.
 void ReadEarCopied(LineReader& in, GameState& s) {
-  s.KeptBack.clear();
+  s.log.KeptBack.clear();
   std::string line;
   if (!in.Next(line) || line != kEarCopiedMarker) return;
   while (in.Next(line) && line != kEndOfEarCopiedMarker) ReadEarCopiedLine(s, line);
 }
 
 void ShowWriteError(Game& g, int lines) {
-  g.ShowMessage("Error writing file " + g.SavedGameFile + " in line " + std::to_string(lines));
+  g.ShowMessage("Error writing file " + g.options.SavedGameFile + " in line " +
+                std::to_string(lines));
 }
 
 }  // namespace
@@ -333,8 +340,9 @@ LineCount ReadSavedGameFrom(Game& g, std::istream& in) {
   ReadStations(reader, g);
   // A file without the station in hand's real exchange has the values it
   // restored as the best guess.
-  g.StationSent = {std::string(Trim(g.Hisnumber.str(), " ")), g.Hisprec.str(), g.Hiscall.str(),
-                   g.Hischeck.str(), g.Hissection.str()};
+  g.contact.StationSent = {std::string(Trim(g.contact.Hisnumber.str(), " ")),
+                           g.contact.Hisprec.str(), g.contact.Hiscall.str(),
+                           g.contact.Hischeck.str(), g.contact.Hissection.str()};
   ReadEarCopied(reader, g);
   return reader.count();
 }
@@ -344,7 +352,7 @@ bool WriteSavedGame(Game& g) {
 }
 
 bool WriteSavedGame(Game& g, const std::function<bool(int linesWritten)>& failBefore) {
-  AtomicFile file(g.InFolder(g.SavedGameFile));
+  AtomicFile file(g.InFolder(g.options.SavedGameFile));
   if (!file.IsOpen()) {
     ShowWriteError(g, 0);
     return false;

@@ -131,53 +131,53 @@ void ReadFilter(const char* value, std::string& target) {
 
 // Every key, in the order in which both operations handle it.
 const SettingsKey kKeys[] = {
-    TOVK_INT_KEY("Forms", "Terminal width", Look.width),
-    TOVK_INT_KEY("Forms", "Terminal height", Look.height),
-    TOVK_INT_KEY("Forms", "Terminal top", Look.top),
-    TOVK_INT_KEY("Forms", "Terminal left", Look.left),
-    TOVK_INT_KEY("Forms", "Incoming color", Look.incomingColour),
-    TOVK_TEXT_KEY("Forms", "Incoming Font.name", Look.incomingFont.name),
-    TOVK_INT_KEY("Forms", "Incoming Font.color", Look.incomingFont.colour),
-    TOVK_INT_KEY("Forms", "Incoming Font.height", Look.incomingFont.height),
-    TOVK_FLAG_KEY("Forms", "Incoming Wordwrap", Look.incomingWordwrap),
-    TOVK_INT_KEY("Forms", "Logbook color", Look.logColour),
-    TOVK_TEXT_KEY("Forms", "Logbook Font.name", Look.logFont.name),
-    TOVK_INT_KEY("Forms", "Logbook Font.color", Look.logFont.colour),
-    TOVK_INT_KEY("Forms", "Logbook  Font.height", Look.logFont.height),
-    TOVK_INT_KEY("Forms", "Outgoing color", Look.outgoingColour),
-    TOVK_TEXT_KEY("Forms", "Outgoing Font.name", Look.outgoingFont.name),
-    TOVK_INT_KEY("Forms", "Outgoing Font.color", Look.outgoingFont.colour),
-    TOVK_INT_KEY("Forms", "Outgoing Font.height", Look.outgoingFont.height),
-    TOVK_STYLE_KEY("Forms", "Incoming Font.Style", Look.incomingFont),
-    TOVK_STYLE_KEY("Forms", "Outgoing Font.Style", Look.outgoingFont),
-    TOVK_FLAG_KEY("Controls", "Debug", Debug),
-    TOVK_FLAG_KEY("Controls", "Silent mode", SilentMode),
-    TOVK_INT_KEY("Panels", "Radio color", Look.radioColour),
-    TOVK_INT_KEY("Panels", "Macros color", Look.macrosColour),
-    TOVK_INT_KEY("Panels", "Data color", Look.dataColour),
-    TOVK_INT_KEY("Panels", "Misc color", Look.miscColour),
+    TOVK_INT_KEY("Forms", "Terminal width", options.Look.width),
+    TOVK_INT_KEY("Forms", "Terminal height", options.Look.height),
+    TOVK_INT_KEY("Forms", "Terminal top", options.Look.top),
+    TOVK_INT_KEY("Forms", "Terminal left", options.Look.left),
+    TOVK_INT_KEY("Forms", "Incoming color", options.Look.incomingColour),
+    TOVK_TEXT_KEY("Forms", "Incoming Font.name", options.Look.incomingFont.name),
+    TOVK_INT_KEY("Forms", "Incoming Font.color", options.Look.incomingFont.colour),
+    TOVK_INT_KEY("Forms", "Incoming Font.height", options.Look.incomingFont.height),
+    TOVK_FLAG_KEY("Forms", "Incoming Wordwrap", options.Look.incomingWordwrap),
+    TOVK_INT_KEY("Forms", "Logbook color", options.Look.logColour),
+    TOVK_TEXT_KEY("Forms", "Logbook Font.name", options.Look.logFont.name),
+    TOVK_INT_KEY("Forms", "Logbook Font.color", options.Look.logFont.colour),
+    TOVK_INT_KEY("Forms", "Logbook  Font.height", options.Look.logFont.height),
+    TOVK_INT_KEY("Forms", "Outgoing color", options.Look.outgoingColour),
+    TOVK_TEXT_KEY("Forms", "Outgoing Font.name", options.Look.outgoingFont.name),
+    TOVK_INT_KEY("Forms", "Outgoing Font.color", options.Look.outgoingFont.colour),
+    TOVK_INT_KEY("Forms", "Outgoing Font.height", options.Look.outgoingFont.height),
+    TOVK_STYLE_KEY("Forms", "Incoming Font.Style", options.Look.incomingFont),
+    TOVK_STYLE_KEY("Forms", "Outgoing Font.Style", options.Look.outgoingFont),
+    TOVK_FLAG_KEY("Controls", "Debug", options.Debug),
+    TOVK_FLAG_KEY("Controls", "Silent mode", options.SilentMode),
+    TOVK_INT_KEY("Panels", "Radio color", options.Look.radioColour),
+    TOVK_INT_KEY("Panels", "Macros color", options.Look.macrosColour),
+    TOVK_INT_KEY("Panels", "Data color", options.Look.dataColour),
+    TOVK_INT_KEY("Panels", "Misc color", options.Look.miscColour),
     // The band box and the QSO number box take the colours of their groups
     // right after the side of the section map, whether or not it was present.
     {"Panels", "Section Position",
      [](GameState& s, const char* v) {
-       ReadText(v, s.SectionPosition);
-       s.Look.bandColour = s.Look.radioColour;
-       s.Look.qsoNumberColour = s.Look.dataColour;
+       ReadText(v, s.options.SectionPosition);
+       s.options.Look.bandColour = s.options.Look.radioColour;
+       s.options.Look.qsoNumberColour = s.options.Look.dataColour;
        return true;
      },
-     [](const GameState& s) { return std::string(s.SectionPosition); }},
-    TOVK_FLAG_KEY("Controls", "AutoClear", AutoClear),
-    TOVK_FLAG_KEY("Controls", "AutoDetect", AutoDetect),
-    TOVK_FLAG_KEY("Controls", "Assist", Assist),
-    TOVK_FLAG_KEY("Controls", "AutoSave", AutoSave),
-    TOVK_TEXT_KEY("Calls", "Mycall", Mycall),
-    TOVK_TEXT_KEY("Calls", "Myprec", Myprec),
-    TOVK_TEXT_KEY("Calls", "Mycheck", Mycheck),
-    TOVK_COLOUR_TEXT_KEY("Colours", "Needed", NeededColour),
-    TOVK_COLOUR_TEXT_KEY("Colours", "Heard", HeardColour),
-    TOVK_COLOUR_TEXT_KEY("Colours", "Worked", WorkedColour),
-    TOVK_INT_KEY("Colours", "Sections", SectionsColour),
-    TOVK_TEXT_KEY("Files", "Saved game", SavedGameFile),
+     [](const GameState& s) { return std::string(s.options.SectionPosition); }},
+    TOVK_FLAG_KEY("Controls", "AutoClear", options.AutoClear),
+    TOVK_FLAG_KEY("Controls", "AutoDetect", options.AutoDetect),
+    TOVK_FLAG_KEY("Controls", "Assist", options.Assist),
+    TOVK_FLAG_KEY("Controls", "AutoSave", options.AutoSave),
+    TOVK_TEXT_KEY("Calls", "Mycall", own.Mycall),
+    TOVK_TEXT_KEY("Calls", "Myprec", own.Myprec),
+    TOVK_TEXT_KEY("Calls", "Mycheck", own.Mycheck),
+    TOVK_COLOUR_TEXT_KEY("Colours", "Needed", options.NeededColour),
+    TOVK_COLOUR_TEXT_KEY("Colours", "Heard", options.HeardColour),
+    TOVK_COLOUR_TEXT_KEY("Colours", "Worked", options.WorkedColour),
+    TOVK_INT_KEY("Colours", "Sections", options.SectionsColour),
+    TOVK_TEXT_KEY("Files", "Saved game", options.SavedGameFile),
 };
 
 #define TOVK_RANGE_KEY(section, key, member, lowest, highest) \
@@ -193,18 +193,18 @@ const SettingsKey kKeys[] = {
 // The sound's own section; a file without it keeps the defaults (sound on,
 // copy by ear off).
 const SettingsKey kSoundKeys[] = {
-    TOVK_FLAG_KEY("Sound", "Sound", Sound.on),
-    TOVK_RANGE_KEY("Sound", "Volume", Sound.volume, 0, 100),
-    TOVK_RANGE_KEY("Sound", "Noise", Sound.noise, 0, 100),
+    TOVK_FLAG_KEY("Sound", "Sound", options.Sound.on),
+    TOVK_RANGE_KEY("Sound", "Volume", options.Sound.volume, 0, 100),
+    TOVK_RANGE_KEY("Sound", "Noise", options.Sound.noise, 0, 100),
     {"Sound", "Filter",
      [](GameState& s, const char* v) {
-       ReadFilter(v, s.Sound.filter);
+       ReadFilter(v, s.options.Sound.filter);
        return true;
      },
-     [](const GameState& s) { return s.Sound.filter; }},
-    TOVK_RANGE_KEY("Sound", "Speech rate", Sound.speechRate, 50, 200),
-    TOVK_FLAG_KEY("Sound", "Copy by ear", Sound.copyByEar),
-    TOVK_FLAG_KEY("Sound", "Monitor", Sound.monitor),
+     [](const GameState& s) { return s.options.Sound.filter; }},
+    TOVK_RANGE_KEY("Sound", "Speech rate", options.Sound.speechRate, 50, 200),
+    TOVK_FLAG_KEY("Sound", "Copy by ear", options.Sound.copyByEar),
+    TOVK_FLAG_KEY("Sound", "Monitor", options.Sound.monitor),
 };
 
 #undef TOVK_RANGE_KEY

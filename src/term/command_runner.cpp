@@ -17,15 +17,15 @@ SettingsChange ChangeOf(const GameState& s, const TermCommand& command) {
   SettingsChange change;
   // The band's settings as they stand, for the one setting the command changes.
   const auto sound = [&]() -> SoundOptions& {
-    change.sound = s.Sound;
+    change.sound = s.options.Sound;
     return *change.sound;
   };
   switch (command.setting) {
     case Setting::Mycall:
-      change.ownStation = OwnStationChange{command.value, s.Mycheck};
+      change.ownStation = OwnStationChange{command.value, s.own.Mycheck};
       break;
     case Setting::Mycheck:
-      change.ownStation = OwnStationChange{s.Mycall, command.value};
+      change.ownStation = OwnStationChange{s.own.Mycall, command.value};
       break;
     case Setting::Power:
       change.power = command.power;

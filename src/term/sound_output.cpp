@@ -37,8 +37,8 @@ std::unique_ptr<SoundOutput> StartSoundFiles(TermScreen& screen, const Session& 
   const auto hear = [&screen, &session, files = &output->Files()](const std::string& line,
                                                                   bool own) {
     const GameState& g = session.game();
-    if (!g.Sound.on || (own && !g.Sound.monitor)) return;
-    const auto written = files->Write(line, g, audio::BandSettingsOf(g.Sound), own);
+    if (!g.options.Sound.on || (own && !g.options.Sound.monitor)) return;
+    const auto written = files->Write(line, g, audio::BandSettingsOf(g.options.Sound), own);
     if (!written.name.empty()) screen.Print(tag::kWav, written.name);
     if (!written.error.empty()) screen.Print(tag::kError, written.error);
     if (!written.message.empty()) screen.Print(tag::kMessage, written.message);

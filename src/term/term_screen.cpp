@@ -75,7 +75,7 @@ void TermScreen::RunSettingsDialog(SettingsPage page) {
   // OK applies the callsign and check boxes too, which hold the values in force.
   const GameState& now = settings_->Settings();
   SettingsChange change;
-  change.ownStation = OwnStationChange{now.Mycall, now.Mycheck};
+  change.ownStation = OwnStationChange{now.own.Mycall, now.own.Mycheck};
   change.timeout = TimeoutLength{timeout->first, timeout->second};
   settings_->ApplySettings(change);
 }

@@ -40,102 +40,112 @@ struct Variable {
   std::function<std::string(const Game&, int)> read;
 };
 
-// A member of one of the game state's groups.
-template <class T, class Group>
-Variable Single(std::string_view name, T Group::*member) {
-  return {name, 0, [member](const Game& g, int) { return Format(g.*member); }};
+// A member of one of the game state's parts.
+template <class T, class PartType>
+Variable Single(std::string_view name, PartType GameState::*part, T PartType::*member) {
+  return {name, 0, [part, member](const Game& g, int) { return Format(g.*part.*member); }};
 }
 
-template <class T, std::size_t N, class Group>
-Variable Array(std::string_view name, std::array<T, N> Group::*member) {
+template <class T, std::size_t N, class PartType>
+Variable Array(std::string_view name, PartType GameState::*part,
+               std::array<T, N> PartType::*member) {
   return {name, static_cast<int>(N),
-          [member](const Game& g, int index) { return Format((g.*member)[index]); }};
+          [part, member](const Game& g, int index) { return Format((g.*part.*member)[index]); }};
+}
+
+// One field of every pool station, listed as the pool's array of it.
+template <class T>
+Variable PoolField(std::string_view name, T PoolStation::*field) {
+  return {name, kPoolSize,
+          [field](const Game& g, int index) { return Format(g.pool.stations[index].*field); }};
 }
 
 // The parts of the exchange, by their slot numbers 0..7.
 template <class T>
-Variable Parts(std::string_view name, ByPart<T> ContactInHand::*member) {
-  return {name, kPartSlots,
-          [member](const Game& g, int index) { return Format((g.*member).entries()[index]); }};
+Variable Parts(std::string_view name, ContactInHand GameState::*part,
+               ByPart<T> ContactInHand::*member) {
+  return {name, kPartSlots, [part, member](const Game& g, int index) {
+            return Format((g.*part.*member).entries()[index]);
+          }};
 }
 
 const std::vector<Variable>& Table() {
   static const std::vector<Variable> table{
       // Own station.
-      Single("Mycall", &GameState::Mycall),
-      Single("Myprec", &GameState::Myprec),
-      Single("Mycheck", &GameState::Mycheck),
-      Single("Mysection", &GameState::Mysection),
-      Single("CQText", &GameState::CQText),
-      Single("PowerFactor", &GameState::PowerFactor),
+      Single("Mycall", &GameState::own, &OwnStation::Mycall),
+      Single("Myprec", &GameState::own, &OwnStation::Myprec),
+      Single("Mycheck", &GameState::own, &OwnStation::Mycheck),
+      Single("Mysection", &GameState::own, &OwnStation::Mysection),
+      Single("CQText", &GameState::own, &OwnStation::CQText),
+      Single("PowerFactor", &GameState::own, &OwnStation::PowerFactor),
       // The other station and the QSO in hand.
-      Single("StationIndex", &GameState::StationIndex),
-      Single("Hiscall", &GameState::Hiscall),
-      Single("Hisprec", &GameState::Hisprec),
-      Single("Hisnumber", &GameState::Hisnumber),
-      Single("Hischeck", &GameState::Hischeck),
-      Single("Hissection", &GameState::Hissection),
-      Single("OtherCall", &GameState::OtherCall),
-      Single("StationState", &GameState::StationState),
-      Parts("PartReceived", &GameState::PartReceived),
-      Parts("PartText", &GameState::PartText),
-      Single("ExchangeSent", &GameState::ExchangeSent),
-      Single("CallAttempts", &GameState::CallAttempts),
-      Single("StationHeard", &GameState::StationHeard),
-      Single("Band", &GameState::Band),
+      Single("StationIndex", &GameState::contact, &ContactInHand::StationIndex),
+      Single("Hiscall", &GameState::contact, &ContactInHand::Hiscall),
+      Single("Hisprec", &GameState::contact, &ContactInHand::Hisprec),
+      Single("Hisnumber", &GameState::contact, &ContactInHand::Hisnumber),
+      Single("Hischeck", &GameState::contact, &ContactInHand::Hischeck),
+      Single("Hissection", &GameState::contact, &ContactInHand::Hissection),
+      Single("OtherCall", &GameState::contact, &ContactInHand::OtherCall),
+      Single("StationState", &GameState::contact, &ContactInHand::StationState),
+      Parts("PartReceived", &GameState::contact, &ContactInHand::PartReceived),
+      Parts("PartText", &GameState::contact, &ContactInHand::PartText),
+      Single("ExchangeSent", &GameState::contact, &ContactInHand::ExchangeSent),
+      Single("CallAttempts", &GameState::contact, &ContactInHand::CallAttempts),
+      Single("StationHeard", &GameState::contact, &ContactInHand::StationHeard),
+      Single("Band", &GameState::radio, &Radio::Band),
       // Contest clock and operating time.
-      Single("Day", &GameState::Day),
-      Single("Hour", &GameState::Hour),
-      Single("Minute", &GameState::Minute),
-      Single("Second", &GameState::Second),
-      Single("ElapsedMinutes", &GameState::ElapsedMinutes),
-      Single("OpHours", &GameState::OpHours),
-      Single("OpMinutes", &GameState::OpMinutes),
-      Single("Operating", &GameState::Operating),
-      Single("Activity", &GameState::Activity),
-      Single("DayText", &GameState::DayText),
-      Single("HourText", &GameState::HourText),
-      Single("MinuteText", &GameState::MinuteText),
-      Single("MynumberText", &GameState::MynumberText),
+      Single("Day", &GameState::clock, &ContestClock::Day),
+      Single("Hour", &GameState::clock, &ContestClock::Hour),
+      Single("Minute", &GameState::clock, &ContestClock::Minute),
+      Single("Second", &GameState::clock, &ContestClock::Second),
+      Single("ElapsedMinutes", &GameState::clock, &ContestClock::ElapsedMinutes),
+      Single("OpHours", &GameState::clock, &ContestClock::OpHours),
+      Single("OpMinutes", &GameState::clock, &ContestClock::OpMinutes),
+      Single("Operating", &GameState::clock, &ContestClock::Operating),
+      Single("Activity", &GameState::clock, &ContestClock::Activity),
+      Single("DayText", &GameState::clock, &ContestClock::DayText),
+      Single("HourText", &GameState::clock, &ContestClock::HourText),
+      Single("MinuteText", &GameState::clock, &ContestClock::MinuteText),
+      Single("MynumberText", &GameState::log, &LogAndScore::MynumberText),
       // Score and counters.
-      Single("Mynumber", &GameState::Mynumber),
-      Single("SectionsWorked", &GameState::SectionsWorked),
-      Single("DupeCount", &GameState::DupeCount),
-      Single("ErrorCount", &GameState::ErrorCount),
+      Single("Mynumber", &GameState::log, &LogAndScore::Mynumber),
+      Single("SectionsWorked", &GameState::log, &LogAndScore::SectionsWorked),
+      Single("DupeCount", &GameState::log, &LogAndScore::DupeCount),
+      Single("ErrorCount", &GameState::log, &LogAndScore::ErrorCount),
       // Station pool.
-      Array("StationCall", &GameState::StationCall),
-      Array("StationSection", &GameState::StationSection),
-      Array("StationWorked", &GameState::StationWorked),
-      Array("StationBand", &GameState::StationBand),
-      Single("StationMax", &GameState::StationMax),
+      PoolField("StationCall", &PoolStation::call),
+      PoolField("StationSection", &PoolStation::section),
+      PoolField("StationWorked", &PoolStation::worked),
+      PoolField("StationBand", &PoolStation::band),
+      Single("StationMax", &GameState::pool, &StationPool::StationMax),
       // Sections and call areas.
-      Array("SectionName", &GameState::SectionName),
-      Array("SectionStatus", &GameState::SectionStatus),
-      Array("AreaComplete", &GameState::AreaComplete),
+      Array("SectionName", &GameState::map, &SectionMapState::SectionName),
+      Array("SectionStatus", &GameState::map, &SectionMapState::SectionStatus),
+      Array("AreaComplete", &GameState::map, &SectionMapState::AreaComplete),
       // Auto CQ; the timer that repeats the CQ is the window's, kept by the game.
-      Single("AutoCQ", &GameState::AutoCQ),
-      Single("AutoCQCount", &GameState::AutoCQCount),
-      Single("TenMetreZone", &GameState::TenMetreZone),
+      Single("AutoCQ", &GameState::radio, &Radio::AutoCQ),
+      Single("AutoCQCount", &GameState::radio, &Radio::AutoCQCount),
+      Single("TenMetreZone", &GameState::radio, &Radio::TenMetreZone),
       {"AutoCqTimer", 0, [](const Game& g, int) { return Format(g.autoCqTimer); }},
       // Options.
-      Single("Debug", &GameState::Debug),
-      Single("SilentMode", &GameState::SilentMode),
-      Single("SectionPosition", &GameState::SectionPosition),
-      Single("AutoClear", &GameState::AutoClear),
-      Single("AutoDetect", &GameState::AutoDetect),
-      Single("Assist", &GameState::Assist),
-      Single("AutoSave", &GameState::AutoSave),
-      Single("NeededColour", &GameState::NeededColour),
-      Single("HeardColour", &GameState::HeardColour),
-      Single("WorkedColour", &GameState::WorkedColour),
-      Single("SectionsColour", &GameState::SectionsColour),
-      Single("SavedGameFile", &GameState::SavedGameFile),
+      Single("Debug", &GameState::options, &Options::Debug),
+      Single("SilentMode", &GameState::options, &Options::SilentMode),
+      Single("SectionPosition", &GameState::options, &Options::SectionPosition),
+      Single("AutoClear", &GameState::options, &Options::AutoClear),
+      Single("AutoDetect", &GameState::options, &Options::AutoDetect),
+      Single("Assist", &GameState::options, &Options::Assist),
+      Single("AutoSave", &GameState::options, &Options::AutoSave),
+      Single("NeededColour", &GameState::options, &Options::NeededColour),
+      Single("HeardColour", &GameState::options, &Options::HeardColour),
+      Single("WorkedColour", &GameState::options, &Options::WorkedColour),
+      Single("SectionsColour", &GameState::options, &Options::SectionsColour),
+      Single("SavedGameFile", &GameState::options, &Options::SavedGameFile),
       // The next timeout.
-      Single("TimeoutHours", &GameState::TimeoutHours),
-      Single("TimeoutMinutes", &GameState::TimeoutMinutes),
+      Single("TimeoutHours", &GameState::options, &Options::TimeoutHours),
+      Single("TimeoutMinutes", &GameState::options, &Options::TimeoutMinutes),
       // Files and scratch.
-      Single("StationFile", &GameState::StationFile),
-      Single("TempText", &GameState::TempText),
+      Single("StationFile", &GameState::options, &Options::StationFile),
+      {"TempText", 0, [](const Game& g, int) { return g.TempText; }},
   };
   return table;
 }

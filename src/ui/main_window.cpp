@@ -31,7 +31,7 @@ const char* const kLogHeading =
 
 std::array<QString, kSectionCount> SectionNames(const Game& g) {
   std::array<QString, kSectionCount> names;
-  for (int i = 0; i < kSectionCount; ++i) names[i] = QString::fromStdString(g.SectionName[i]);
+  for (int i = 0; i < kSectionCount; ++i) names[i] = QString::fromStdString(g.map.SectionName[i]);
   return names;
 }
 
@@ -309,7 +309,7 @@ void MainWindow::ShowLook(const WindowLook& look) {
 
 void MainWindow::ApplyLook() {
   // A copy: moving the window may capture its place into the game's look.
-  const WindowLook look = game().Look;
+  const WindowLook look = game().options.Look;
   resize(std::max(look.width, kMinimumWidth), std::max(look.height, kMinimumHeight));
   move(look.left, look.top);
   ShowLook(look);
@@ -317,7 +317,7 @@ void MainWindow::ApplyLook() {
 
 void MainWindow::CaptureLook() {
   if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
-  WindowLook& look = game().Look;
+  WindowLook& look = game().options.Look;
   look.width = width();
   look.height = height();
   look.left = x();

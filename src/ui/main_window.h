@@ -62,9 +62,9 @@ class MainWindow : public QMainWindow, public FrontEnd {
   bool PressKey(const KeyChord& chord, QWidget* target);
 
   // --- The look ---
-  // Applies the whole of g.Look: size, position, colours, fonts, word wrap.
+  // Applies the whole of g.options.Look: size, position, colours, fonts, word wrap.
   void ApplyLook();
-  // Copies the window's size and position into g.Look.
+  // Copies the window's size and position into g.options.Look.
   void CaptureLook();
 
   // Seams for the dialogs: the settings dialog and help.

@@ -326,7 +326,7 @@ void SettingsDialog::ConnectControls() {
   connect(soundPage_, &SoundPage::copyByEarChanged, this, [this](bool on) {
     if (on) {
       const QSignalBlocker quiet(autodetect_);
-      autodetect_->setChecked(editor_.Settings().AutoDetect);
+      autodetect_->setChecked(editor_.Settings().options.AutoDetect);
     }
     autodetect_->setEnabled(!on);
   });
@@ -356,16 +356,16 @@ void SettingsDialog::ShowSettings() {
          over->y() + over->height() / 2 - height() / 2);
   }
 
-  callsign_->setText(Q(s.Mycall.str()));
+  callsign_->setText(Q(s.own.Mycall.str()));
   ShowSavedGameName();
-  check_->setText(Q(s.Mycheck.str()));
+  check_->setText(Q(s.own.Mycheck.str()));
 
   for (int i = 0; i < kColourLabelCount; ++i) {
     const auto label = static_cast<ColourLabel>(i);
     PaintLabel(label, ToQColor(ColourOf(s, label)));
   }
 
-  debug_->setChecked(s.Debug);
+  debug_->setChecked(s.options.Debug);
 
   // Choosing the items re-derives the power and the panel's side, as a
   // click would: a precedence other than "A" becomes "B".
@@ -376,16 +376,16 @@ void SettingsDialog::ShowSettings() {
 
   {
     const QSignalBlocker quiet(silentmode_);
-    silentmode_->setChecked(s.SilentMode);
+    silentmode_->setChecked(s.options.SilentMode);
   }
-  autoclear_->setChecked(s.AutoClear);
-  autodetect_->setChecked(s.AutoDetect);
-  autodetect_->setEnabled(!s.Sound.copyByEar);
+  autoclear_->setChecked(s.options.AutoClear);
+  autodetect_->setChecked(s.options.AutoDetect);
+  autodetect_->setEnabled(!s.options.Sound.copyByEar);
   soundPage_->ShowSettings();
-  assist_->setChecked(s.Assist);
+  assist_->setChecked(s.options.Assist);
 
   PageChosen();
-  autosave_->setChecked(s.AutoSave);
+  autosave_->setChecked(s.options.AutoSave);
 }
 
 void SettingsDialog::PageChosen() {
@@ -431,7 +431,7 @@ void SettingsDialog::ChooseColour(ColourLabel label) {
 
 void SettingsDialog::ChooseFont(FontEntry entry) {
   const MemoId memo = MemoOf(entry);
-  const FontLook& now = FontOf(editor_.Settings().Look, memo);
+  const FontLook& now = FontOf(editor_.Settings().options.Look, memo);
   const std::optional<QFont> chosen = chooseFont_(ToQFont(now), this);
   if (!chosen) return;
   SettingsChange change;
@@ -445,7 +445,7 @@ void SettingsDialog::ChooseSavedGameFile() {
 }
 
 void SettingsDialog::ShowSavedGameName() {
-  const std::filesystem::path file(editor_.Settings().SavedGameFile);
+  const std::filesystem::path file(editor_.Settings().options.SavedGameFile);
   savedGame_->setText(QString::fromStdString(file.filename().string()));
 }
 

@@ -123,14 +123,14 @@ template <class Change>
 void SoundPage::Apply(Change change) {
   if (showing_) return;
   SettingsChange settings;
-  settings.sound = editor_.Settings().Sound;
+  settings.sound = editor_.Settings().options.Sound;
   change(*settings.sound);
   editor_.ApplySettings(settings);
 }
 
 void SoundPage::ShowSettings() {
   // The controls show the values in force; nothing is applied meanwhile.
-  const SoundOptions s = editor_.Settings().Sound;
+  const SoundOptions s = editor_.Settings().options.Sound;
   showing_ = true;
   soundOn_->setChecked(s.on);
   volume_->setValue(s.volume);

@@ -5,38 +5,38 @@
 namespace tovk {
 
 void AdvanceClock(GameState& s, int seconds, bool counted) {
-  if (seconds > 0) s.Second += seconds;
-  if (s.Second >= 60) {
-    while (s.Second >= 60) {
-      s.Second -= 60;
-      ++s.Minute;
-      ++s.ElapsedMinutes;
-      if (counted) ++s.OpMinutes;
+  if (seconds > 0) s.clock.Second += seconds;
+  if (s.clock.Second >= 60) {
+    while (s.clock.Second >= 60) {
+      s.clock.Second -= 60;
+      ++s.clock.Minute;
+      ++s.clock.ElapsedMinutes;
+      if (counted) ++s.clock.OpMinutes;
     }
-    while (s.Minute >= 60) {
-      s.Minute -= 60;
-      ++s.Hour;
+    while (s.clock.Minute >= 60) {
+      s.clock.Minute -= 60;
+      ++s.clock.Hour;
     }
     if (counted) {
-      while (s.OpMinutes >= 60) {
-        s.OpMinutes -= 60;
-        ++s.OpHours;
+      while (s.clock.OpMinutes >= 60) {
+        s.clock.OpMinutes -= 60;
+        ++s.clock.OpHours;
       }
     }
   }
   // Callers move at most an hour at a time; the loop only keeps the hour in
   // 0..23 should a longer step ever be asked for.
-  while (s.Hour >= 24) {
-    s.Hour -= 24;
-    ++s.Day;
+  while (s.clock.Hour >= 24) {
+    s.clock.Hour -= 24;
+    ++s.clock.Day;
   }
-  s.Activity = (s.OpHours >= 13 && s.OpHours <= 20) ? 8 : 2;
+  s.clock.Activity = (s.clock.OpHours >= 13 && s.clock.OpHours <= 20) ? 8 : 2;
 }
 
 bool ContestIsOver(const GameState& s) {
-  if (s.OpHours >= 24) return true;
-  if (s.Day > 21) return true;
-  return s.Day == 21 && s.Hour >= 3;
+  if (s.clock.OpHours >= 24) return true;
+  if (s.clock.Day > 21) return true;
+  return s.clock.Day == 21 && s.clock.Hour >= 3;
 }
 
 }  // namespace tovk

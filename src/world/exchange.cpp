@@ -20,8 +20,8 @@ bool IsBlankOrControl(char c) {
 
 // The serial number the station has reached, before the power rule.
 int SerialNumber(Game& g) {
-  if (g.ElapsedMinutes > g.Mynumber) return 1 + g.Draw(g.ElapsedMinutes / 2);
-  return 1 + g.Draw(g.Mynumber + g.Mynumber / 2);
+  if (g.clock.ElapsedMinutes > g.log.Mynumber) return 1 + g.Draw(g.clock.ElapsedMinutes / 2);
+  return 1 + g.Draw(g.log.Mynumber + g.log.Mynumber / 2);
 }
 
 }  // namespace
@@ -57,25 +57,26 @@ std::string PadLeft(const std::string& text, int width, char fill) {
 }
 
 void MakeExchange(Game& g) {
-  if (g.StationIndex < 0 || g.StationIndex >= kPoolSize) return;
-  g.Hiscall = g.StationCall[g.StationIndex].str();
-  g.Hisprec = PrecedenceOfCallsign(g.Hiscall);
+  if (g.contact.StationIndex < 0 || g.contact.StationIndex >= kPoolSize) return;
+  g.contact.Hiscall = g.pool.stations[g.contact.StationIndex].call.str();
+  g.contact.Hisprec = PrecedenceOfCallsign(g.contact.Hiscall);
 
   int n = SerialNumber(g);
-  if (g.Hisprec == "A") {
+  if (g.contact.Hisprec == "A") {
     // 100 W (PowerFactor 40) divides by 4, 1000 W (10) by 1; never by zero.
-    const int divisor = g.PowerFactor / 10 > 0 ? g.PowerFactor / 10 : 1;
+    const int divisor = g.own.PowerFactor / 10 > 0 ? g.own.PowerFactor / 10 : 1;
     n = n / divisor + 1;
   }
-  g.Hisnumber = PadLeft(std::to_string(n), 4, ' ');
+  g.contact.Hisnumber = PadLeft(std::to_string(n), 4, ' ');
 
-  const int section = g.StationSection[g.StationIndex];
+  const int section = g.pool.stations[g.contact.StationIndex].section;
   const bool named = section >= 0 && section < kSectionCount;
-  g.Hissection = named ? g.SectionName[section].str() : std::string();
+  g.contact.Hissection = named ? g.map.SectionName[section].str() : std::string();
 
-  g.Hischeck = CheckOfCallsign(g.Hiscall);
-  g.StationSent = {std::string(Trim(g.Hisnumber.str(), " ")), g.Hisprec.str(), g.Hiscall.str(),
-                   g.Hischeck.str(), g.Hissection.str()};
+  g.contact.Hischeck = CheckOfCallsign(g.contact.Hiscall);
+  g.contact.StationSent = {std::string(Trim(g.contact.Hisnumber.str(), " ")),
+                           g.contact.Hisprec.str(), g.contact.Hiscall.str(),
+                           g.contact.Hischeck.str(), g.contact.Hissection.str()};
 }
 
 }  // namespace tovk

@@ -5,7 +5,7 @@ namespace tovk {
 
 Game::Game(Screen& screen_, RandomSource& random_) : screen(screen_), random(random_) {
   buttonEnabled.fill(true);  // the operating controls start enabled as laid out
-  sectionCellColour.fill(NeededColour);
+  sectionCellColour.fill(options.NeededColour);
   areaBoxColour.fill(kClBtnFace);
 }
 

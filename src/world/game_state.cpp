@@ -9,8 +9,8 @@
 namespace tovk {
 
 GameState::GameState() {
-  for (int i = 0; i < kSectionCount; ++i) SectionName[i] = kSectionNames[i];
-  CQText = "Tovk de " + Mycall + " SS";
+  for (int i = 0; i < kSectionCount; ++i) map.SectionName[i] = kSectionNames[i];
+  own.CQText = "Tovk de " + own.Mycall + " SS";
 }
 
 bool PartCopied(const ContactInHand& c, Part part) {

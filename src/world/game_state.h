@@ -1,7 +1,7 @@
 // The whole simulated contest: the player's station, the contact in hand,
 // the clock, the log and score, the station pool, the section map, the radio
-// and the options, each a group of its own, joined into one object whose
-// members keep the game's established names.
+// and the options, each a part of its own, held side by side in one object.
+// Inside each part the fields keep the game's established names.
 #pragma once
 
 #include <array>
@@ -199,6 +199,9 @@ struct ContestClock {
   int OpMinutes = 0;
   bool Operating = false;
   int Activity = 6;
+  // The time the log lines are stamped with: the day as of the last stamp,
+  // hour and minute as the GMT clock last showed them. They can lag the
+  // clock, so they are kept, not worked out from it.
   Text<3> DayText;
   Text<3> HourText;
   Text<3> MinuteText;
@@ -207,6 +210,7 @@ struct ContestClock {
 // The log's serial number and the score's counters.
 struct LogAndScore {
   int Mynumber = 0;
+  // The serial of the last contact logged, as its log line writes it.
   Text<10> MynumberText;
   int SectionsWorked = 0;
   int DupeCount = 0;
@@ -218,12 +222,20 @@ struct LogAndScore {
   std::vector<int> KeptBack;
 };
 
-// The stations that may be heard, read from the station list.
+// One station of the pool: its callsign, its section's number, whether it
+// has been logged, and the band it was logged on ("99": not yet).
+struct PoolStation {
+  Text<10> call;
+  int section = 0;
+  StationLogState worked = StationLogState::NotWorked;
+  Text<3> band;
+  friend bool operator==(const PoolStation&, const PoolStation&) = default;
+};
+
+// The stations that may be heard, read from the station list: entries
+// 1..StationMax are filled.
 struct StationPool {
-  std::array<Text<10>, kPoolSize> StationCall{};
-  std::array<int, kPoolSize> StationSection{};
-  std::array<StationLogState, kPoolSize> StationWorked{};
-  std::array<Text<3>, kPoolSize> StationBand{};
+  std::array<PoolStation, kPoolSize> stations{};
   int StationMax = 0;
 };
 
@@ -286,19 +298,22 @@ inline bool AutoDetecting(const Options& o) {
   return o.AutoDetect && !o.Sound.copyByEar;
 }
 
-// The whole contest, one object made of the groups above, each member by the
-// game's established name.
-struct GameState : OwnStation,
-                   ContactInHand,
-                   ContestClock,
-                   LogAndScore,
-                   StationPool,
-                   SectionMapState,
-                   Radio,
-                   Options {
+// The whole contest, one object made of the parts above.
+struct GameState {
   GameState();
 
-  // Scratch text of the operations that build a message in steps.
+  OwnStation own;
+  ContactInHand contact;
+  ContestClock clock;
+  LogAndScore log;
+  StationPool pool;
+  SectionMapState map;
+  Radio radio;
+  Options options;
+
+  // The last message built in steps (a mishap's reason and length, a
+  // request to repeat, what a contact still lacks); the variable listing
+  // shows it.
   std::string TempText;
 };
 

@@ -162,14 +162,14 @@ bool HeardByCode(Game& g, char code) {
 // On 10 m the open zone moves on most selections and wraps into 1..5.
 void MoveTenMetreZone(Game& g) {
   if (g.Draw(10) < 2) return;
-  g.TenMetreZone += 1 + g.Draw(4);
-  if (g.TenMetreZone > 5) g.TenMetreZone -= 5;
+  g.radio.TenMetreZone += 1 + g.Draw(4);
+  if (g.radio.TenMetreZone > 5) g.radio.TenMetreZone -= 5;
 }
 
 // A pick 0..StationMax: the product of a draw over the pool and a draw 0..9,
 // folded back into the pool. Station 0 comes up whenever either draw is 0.
 int PickStation(Game& g) {
-  const int overPool = g.Draw(g.StationMax);
+  const int overPool = g.Draw(g.pool.StationMax);
   const int tenth = g.Draw(10);
   return overPool * tenth;
 }
@@ -207,20 +207,22 @@ int PropagationGroup(int section) {
 
 char PropagationCode(const GameState& g, int section) {
   const int group = PropagationGroup(section);
-  const int band = BandColumn(g.Band.str());
-  if (group == 0 || band < 0 || g.Hour < 0 || g.Hour > 23) return '.';
+  const int band = BandColumn(g.radio.Band.str());
+  if (group == 0 || band < 0 || g.clock.Hour < 0 || g.clock.Hour > 23) return '.';
   const BandRule& rule = kGroupRules[group - 1][band];
-  const bool zoneOpen = rule.zoneHours != nullptr && g.TenMetreZone == rule.zone;
-  return HourCode(zoneOpen ? rule.zoneHours : rule.hours, g.Hour);
+  const bool zoneOpen = rule.zoneHours != nullptr && g.radio.TenMetreZone == rule.zone;
+  return HourCode(zoneOpen ? rule.zoneHours : rule.hours, g.clock.Hour);
 }
 
 void SelectStation(Game& g, bool repick) {
-  if (repick) g.StationIndex = PickStation(g);
-  g.StationIndex = FoldIntoPool(g.StationIndex, std::min(g.StationMax, kPoolSize - 1));
+  if (repick) g.contact.StationIndex = PickStation(g);
+  g.contact.StationIndex =
+      FoldIntoPool(g.contact.StationIndex, std::min(g.pool.StationMax, kPoolSize - 1));
 
-  if (g.Band == "10") MoveTenMetreZone(g);
+  if (g.radio.Band == "10") MoveTenMetreZone(g);
 
-  g.StationHeard = HeardByCode(g, PropagationCode(g, g.StationSection[g.StationIndex]));
+  g.contact.StationHeard =
+      HeardByCode(g, PropagationCode(g, g.pool.stations[g.contact.StationIndex].section));
 }
 
 }  // namespace tovk

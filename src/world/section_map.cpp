@@ -8,25 +8,25 @@ namespace tovk {
 namespace {
 
 Colour StatusColour(const Game& g, SectionState status) {
-  if (status == SectionState::Worked) return g.WorkedColour;
-  if (status == SectionState::Heard) return g.HeardColour;
-  return g.NeededColour;
+  if (status == SectionState::Worked) return g.options.WorkedColour;
+  if (status == SectionState::Heard) return g.options.HeardColour;
+  return g.options.NeededColour;
 }
 
 }  // namespace
 
 void UpdateSectionDisplay(Game& g, int index) {
   if (index < 0 || index >= kSectionSlots) return;
-  const Colour colour = StatusColour(g, g.SectionStatus[index]);
+  const Colour colour = StatusColour(g, g.map.SectionStatus[index]);
   if (index < kSectionCount) g.PaintSectionCell(index, colour);
   UpdateAreaDisplay(g);
-  if (const auto area = AreaOfSection(index)) g.PaintAreaBox(*area, g.SectionsColour);
+  if (const auto area = AreaOfSection(index)) g.PaintAreaBox(*area, g.options.SectionsColour);
 }
 
 void UpdateAreaDisplay(Game& g) {
   UpdateAreaCompletion(g);
   for (int area = 0; area < kAreaCount; ++area) {
-    g.PaintAreaBox(area, g.AreaComplete[area] ? g.WorkedColour : kClBtnFace);
+    g.PaintAreaBox(area, g.map.AreaComplete[area] ? g.options.WorkedColour : kClBtnFace);
   }
 }
 

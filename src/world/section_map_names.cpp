@@ -16,7 +16,7 @@ const char* StateWord(SectionState state) {
 
 std::string SectionCellName(const GameState& s, int section) {
   if (section < 0 || section >= kSectionCount) return {};
-  return s.SectionName[section].str() + " " + StateWord(s.SectionStatus[section]);
+  return s.map.SectionName[section].str() + " " + StateWord(s.map.SectionStatus[section]);
 }
 
 std::string AreaBoxName(const GameState& s, int area) {
@@ -24,7 +24,7 @@ std::string AreaBoxName(const GameState& s, int area) {
   const CallArea& callArea = kCallAreas[area];
   int worked = 0;
   for (int section = callArea.first; section <= callArea.last; ++section) {
-    if (s.SectionStatus[section] == SectionState::Worked) ++worked;
+    if (s.map.SectionStatus[section] == SectionState::Worked) ++worked;
   }
   const int count = callArea.last - callArea.first + 1;
   return std::string(callArea.caption) + ", " + std::to_string(worked) + " of " +

@@ -55,20 +55,20 @@ void UpdateAreaCompletion(GameState& s) {
   for (int area = 0; area < kAreaCount; ++area) {
     bool complete = true;
     for (int section = kCallAreas[area].first; section <= kCallAreas[area].last; ++section) {
-      if (s.SectionStatus[section] != SectionState::Worked) complete = false;
+      if (s.map.SectionStatus[section] != SectionState::Worked) complete = false;
     }
-    s.AreaComplete[area] = complete;
+    s.map.AreaComplete[area] = complete;
   }
 }
 
 void AutoFillSectionFromPrefix(GameState& s) {
-  if (!s.AutoDetect) return;
-  const std::string_view call = s.Hiscall.str();
+  if (!s.options.AutoDetect) return;
+  const std::string_view call = s.contact.Hiscall.str();
   const bool prefixGivesSection = call.starts_with("VE") || call.starts_with("KZ5") ||
                                   call.starts_with("KH6") || call.starts_with("KP4");
   if (!prefixGivesSection) return;
-  s.PartText[Part::Section] = s.Hissection.str();
-  s.PartReceived[Part::Section] = true;
+  s.contact.PartText[Part::Section] = s.contact.Hissection.str();
+  s.contact.PartReceived[Part::Section] = true;
 }
 
 }  // namespace tovk

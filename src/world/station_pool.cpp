@@ -107,7 +107,8 @@ bool ParseStation(std::string_view line, Station& station) {
 }
 
 void ReportFailure(Game& g, int stored) {
-  g.ShowMessage("Error reading file " + g.StationFile + " in line " + std::to_string(stored));
+  g.ShowMessage("Error reading file " + g.options.StationFile + " in line " +
+                std::to_string(stored));
 }
 
 }  // namespace
@@ -126,29 +127,29 @@ PoolLoad LoadStationPool(Game& g, std::istream& in) {
       return PoolLoad::Failed;
     }
     // A list from an older 8-bit system reads as Latin-1, like the other files.
-    g.StationCall[n] = ToUtf8(station.call);
-    g.StationSection[n] = station.section;
-    g.StationWorked[n] = StationLogState::NotWorked;
+    g.pool.stations[n].call = ToUtf8(station.call);
+    g.pool.stations[n].section = station.section;
+    g.pool.stations[n].worked = StationLogState::NotWorked;
     // The player's own callsign is never in the pool: that entry becomes
     // the fixed station in the player's own section.
-    if (g.StationCall[n] == g.Mycall) {
-      g.StationCall[n] = kFixedStation;
-      g.StationSection[n] = kFixedStationSection;
+    if (g.pool.stations[n].call == g.own.Mycall) {
+      g.pool.stations[n].call = kFixedStation;
+      g.pool.stations[n].section = kFixedStationSection;
     }
-    if (g.Debug) {
-      g.AppendLine(MemoId::Incoming, std::to_string(n) + " | " + g.StationCall[n].str() + ", " +
-                                         std::to_string(g.StationSection[n]));
+    if (g.options.Debug) {
+      g.AppendLine(MemoId::Incoming, std::to_string(n) + " | " + g.pool.stations[n].call.str() +
+                                         ", " + std::to_string(g.pool.stations[n].section));
     }
     ++n;
   }
   // An empty list leaves the pool as empty as no list at all: station 0,
   // which has no section.
-  g.StationMax = std::max(n - 1, 0);
+  g.pool.StationMax = std::max(n - 1, 0);
   return PoolLoad::Loaded;
 }
 
 PoolLoad LoadStationPool(Game& g) {
-  const std::filesystem::path path = g.InFolder(g.StationFile);
+  const std::filesystem::path path = g.InFolder(g.options.StationFile);
   std::error_code error;
   if (!std::filesystem::exists(path, error)) return PoolLoad::Missing;
   std::ifstream in;

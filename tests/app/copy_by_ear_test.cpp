@@ -28,7 +28,7 @@ class CopyByEarTest : public testing::SessionFixture {
 
   void CopyByEar(Session& session, bool on) {
     SettingsChange change;
-    change.sound = session.game().Sound;
+    change.sound = session.game().options.Sound;
     change.sound->copyByEar = on;
     session.ApplySettings(change);
   }
@@ -37,7 +37,7 @@ class CopyByEarTest : public testing::SessionFixture {
   void StationAnswers(Session& session) {
     Game& g = session.game();
     session.Run(Command::Qrv);
-    g.StationIndex = 1;
+    g.contact.StationIndex = 1;
     random.Add({0});  // the serial number: 1 + 0
     MakeExchange(g);
     random.Add({9, 0, 5, 5, 5, 5, 5, 5, 9});  // not declined, the whole exchange, no "QSL?"
@@ -53,7 +53,7 @@ TEST_F(CopyByEarTest, heardNotShownUntilLoggedThenCheckedAndKeptThroughSaveResto
   auto session = Started();
   Game& g = session->game();
   CopyByEar(*session, true);
-  EXPECT_FALSE(g.AutoDetect);
+  EXPECT_FALSE(g.options.AutoDetect);
   EXPECT_TRUE(screen.sound.copyByEar);
 
   StationAnswers(*session);
@@ -69,7 +69,7 @@ TEST_F(CopyByEarTest, heardNotShownUntilLoggedThenCheckedAndKeptThroughSaveResto
   Type(*session, Field::Call, "k2bd");
   Type(*session, Field::Check, "5");
   Type(*session, Field::Section, "ema");
-  g.ExchangeSent = true;  // as Send Msg leaves it
+  g.contact.ExchangeSent = true;  // as Send Msg leaves it
   g.SetButtonEnabled(Button::LogQso, true);
   session->Run(Command::LogQso);
   ASSERT_FALSE(screen.messages.empty());
@@ -89,7 +89,7 @@ TEST_F(CopyByEarTest, heardNotShownUntilLoggedThenCheckedAndKeptThroughSaveResto
   ASSERT_TRUE(place >= 0 && place < static_cast<int>(g.Lines(MemoId::Incoming).size())) << place;
   EXPECT_EQ(g.Lines(MemoId::Incoming)[place], said);
   const EarCopiedContact kept{1, {"1", "B", "K2BD", "52", "EMA"}, {"1", "B", "K2BB", "53", "EMA"}};
-  ASSERT_EQ(g.EarCopied, std::vector<EarCopiedContact>{kept});
+  ASSERT_EQ(g.log.EarCopied, std::vector<EarCopiedContact>{kept});
 
   session->Run(Command::Results);
   const LogCheck& check = screen.logChecks.back();
@@ -117,12 +117,12 @@ TEST_F(CopyByEarTest, heardNotShownUntilLoggedThenCheckedAndKeptThroughSaveResto
   EXPECT_NE(ReadBytes(folder / "ear.sav").find("# Copied by ear\r\n"), std::string::npos);
   screen.answers = {true};
   session->Run(Command::NewGame);
-  EXPECT_TRUE(g.EarCopied.empty());
+  EXPECT_TRUE(g.log.EarCopied.empty());
   const std::size_t heardBefore = screen.heard.size();
   const std::size_t eventsBefore = screen.events.size();
   screen.files = {(folder / "ear.sav").string()};
   session->Run(Command::RestoreGame);
-  EXPECT_EQ(g.EarCopied, std::vector<EarCopiedContact>{kept});
+  EXPECT_EQ(g.log.EarCopied, std::vector<EarCopiedContact>{kept});
   EXPECT_EQ(g.Lines(MemoId::Incoming).back(), said);
   EXPECT_NE(std::find(screen.events.begin() + eventsBefore, screen.events.end(), "in|" + said),
             screen.events.end());
@@ -133,7 +133,7 @@ TEST_F(CopyByEarTest, heardNotShownUntilLoggedThenCheckedAndKeptThroughSaveResto
   session.reset();  // dropped without quitting
   screen.answers = {true};
   auto next = Started();
-  EXPECT_EQ(next->game().EarCopied, std::vector<EarCopiedContact>{kept});
+  EXPECT_EQ(next->game().log.EarCopied, std::vector<EarCopiedContact>{kept});
   EXPECT_EQ(next->game().Lines(MemoId::Log).size(), logLines + 1);
 }
 
@@ -206,10 +206,10 @@ TEST(LogCheckTest, checkedScoreCountsTheContactsWithoutMistakesAndTheirSections)
       "1977/11/18|21:09|VE8XX     | 40|   12| B | 55| YU  |    2",
       "1977/11/18|21:12|K3CC      | 40|    3| A | 61| EMA |    3",
   };
-  g.Mynumber = 4;
-  g.SectionsWorked = 3;
-  g.EarCopied = {{2, {"012", "B", "VE8XX", "55", "YU"}, {"12", "B", "VE8XX", "55", "NWT"}},
-                 {3, {"3", "A", "K3CC", "61", "EMA"}, {"3", "B", "K3CC", "61", "EMA"}}};
+  g.log.Mynumber = 4;
+  g.log.SectionsWorked = 3;
+  g.log.EarCopied = {{2, {"012", "B", "VE8XX", "55", "YU"}, {"12", "B", "VE8XX", "55", "NWT"}},
+                     {3, {"3", "A", "K3CC", "61", "EMA"}, {"3", "B", "K3CC", "61", "EMA"}}};
   const LogCheck check = CheckLogCopiedByEar(g);
   EXPECT_EQ(check.checked, 2);
   EXPECT_EQ(check.correct, 1);

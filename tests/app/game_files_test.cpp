@@ -35,18 +35,20 @@ class GameFilesTest : public ::testing::Test {
 
   // A game with something in it: a contact logged, a station worked.
   void Play() {
-    g.StationMax = 2;
-    g.StationCall = {"K1AA", "K2BB", "K3CC"};
+    g.pool.StationMax = 2;
+    g.pool.stations[0].call = "K1AA";
+    g.pool.stations[1].call = "K2BB";
+    g.pool.stations[2].call = "K3CC";
     g.AppendLine(MemoId::Log, "1977/11/18|21:10  K2BB  1 A 68 CT");
-    g.Mynumber = 2;
-    g.OpMinutes = 10;
-    g.StationWorked[1] = StationLogState::Worked;
-    g.StationBand[1] = "40";
+    g.log.Mynumber = 2;
+    g.clock.OpMinutes = 10;
+    g.pool.stations[1].worked = StationLogState::Worked;
+    g.pool.stations[1].band = "40";
   }
 };
 
 TEST_F(GameFilesTest, saveAsksWithTheSavedGameNameInTheProgramsFolder) {
-  g.SavedGameFile = "mine.sav";
+  g.options.SavedGameFile = "mine.sav";
   SaveGame(g);
   ASSERT_EQ(screen.fileRequests.size(), 1u);
   const FileRequest& request = screen.fileRequests[0];
@@ -67,7 +69,7 @@ TEST_F(GameFilesTest, saveAppendsTheExtensionUnlessTheNameHoldsItAnywhere) {
   for (const auto& [chosen, stored] : cases) {
     screen.files.push_back(Path(chosen));
     SaveGame(g);
-    EXPECT_EQ(g.SavedGameFile, Path(stored));
+    EXPECT_EQ(g.options.SavedGameFile, Path(stored));
     EXPECT_TRUE(std::filesystem::exists(folder / stored)) << stored;
   }
   EXPECT_TRUE(screen.questions.empty());
@@ -75,13 +77,13 @@ TEST_F(GameFilesTest, saveAppendsTheExtensionUnlessTheNameHoldsItAnywhere) {
 
 TEST_F(GameFilesTest, saveOntoAnExistingFileAsksAndNoWritesNothing) {
   WriteBytes(folder / "old.sav", "old");
-  g.SavedGameFile = "keep.sav";
+  g.options.SavedGameFile = "keep.sav";
   screen.files.push_back(Path("old.sav"));
   screen.answers.push_back(false);
   SaveGame(g);
   EXPECT_EQ(screen.questions, std::vector<std::string>{Path("old.sav") + " exists, overwrite ?"});
   EXPECT_EQ(ReadBytes(folder / "old.sav"), "old");
-  EXPECT_EQ(g.SavedGameFile, "keep.sav");
+  EXPECT_EQ(g.options.SavedGameFile, "keep.sav");
 
   screen.files.push_back(Path("old.sav"));
   screen.answers.push_back(true);
@@ -96,24 +98,24 @@ TEST_F(GameFilesTest, restoreOfAMissingFileKeepsTheGameButTakesTheName) {
   EXPECT_EQ(screen.fileRequests[0].title, "Restore game ?");
   EXPECT_FALSE(screen.fileRequests[0].save);
   EXPECT_EQ(screen.messages, std::vector<std::string>{Path("typed.sav") + " does not exist"});
-  EXPECT_EQ(g.SavedGameFile, Path("typed.sav"));
-  EXPECT_EQ(g.Mynumber, 2);
+  EXPECT_EQ(g.options.SavedGameFile, Path("typed.sav"));
+  EXPECT_EQ(g.log.Mynumber, 2);
   EXPECT_EQ(g.Lines(MemoId::Log).size(), 1u);
 }
 
 TEST_F(GameFilesTest, restoreBringsASavedGameBack) {
   Play();
-  g.SavedGameFile = "game.sav";
+  g.options.SavedGameFile = "game.sav";
   ASSERT_TRUE(WriteSavedGame(g));
-  g.Mynumber = 9;
+  g.log.Mynumber = 9;
   screen.files.push_back(Path("game.sav"));
   RestoreGame(g);
   EXPECT_TRUE(screen.messages.empty());
-  EXPECT_EQ(g.Mynumber, 2);
+  EXPECT_EQ(g.log.Mynumber, 2);
   EXPECT_EQ(g.Lines(MemoId::Log), std::vector<std::string>{"1977/11/18|21:10  K2BB  1 A 68 CT"});
-  EXPECT_EQ(g.StationWorked[1], StationLogState::Worked);
-  EXPECT_EQ(g.StationBand[1], "40");
-  EXPECT_EQ(g.StationCall[1].str(), "K2BB");
+  EXPECT_EQ(g.pool.stations[1].worked, StationLogState::Worked);
+  EXPECT_EQ(g.pool.stations[1].band, "40");
+  EXPECT_EQ(g.pool.stations[1].call.str(), "K2BB");
 }
 
 TEST_F(GameFilesTest, settingsDialogChoosesTheFileWithoutTestingIt) {
@@ -121,9 +123,9 @@ TEST_F(GameFilesTest, settingsDialogChoosesTheFileWithoutTestingIt) {
   ChooseSavedGameFile(g);
   EXPECT_EQ(screen.fileRequests[0].title, "Select Save Game File ?");
   EXPECT_EQ(screen.fileRequests[0].filter, "Saved files|*.sav|All files|*.*");
-  EXPECT_EQ(g.SavedGameFile, Path("elsewhere"));
+  EXPECT_EQ(g.options.SavedGameFile, Path("elsewhere"));
   ChooseSavedGameFile(g);  // cancelled
-  EXPECT_EQ(g.SavedGameFile, Path("elsewhere"));
+  EXPECT_EQ(g.options.SavedGameFile, Path("elsewhere"));
 }
 
 TEST_F(GameFilesTest, answeringNoToQuitChangesNothing) {
@@ -146,7 +148,7 @@ TEST_F(GameFilesTest, quitWithNothingPlayedWritesEverySettingAndEnds) {
 }
 
 TEST_F(GameFilesTest, quitWithAutoSaveSavesWithoutAsking) {
-  g.AutoSave = true;
+  g.options.AutoSave = true;
   screen.answers.push_back(true);
   EXPECT_TRUE(QuitGame(g));
   EXPECT_EQ(screen.questions, std::vector<std::string>{"Are you sure ?"});
@@ -174,7 +176,7 @@ TEST_F(GameFilesTest, quitAfterPlayingSavesWhereThePlayerChooses) {
 
 TEST_F(GameFilesTest, settingsThatCannotBeWrittenAreReportedAndTheProgramStillEnds) {
   g.settingsFile = folder / "gone" / "tovk.ini";
-  g.AutoSave = true;
+  g.options.AutoSave = true;
   screen.answers.push_back(true);
   EXPECT_TRUE(QuitGame(g));
   EXPECT_EQ(screen.messages,
@@ -183,15 +185,15 @@ TEST_F(GameFilesTest, settingsThatCannotBeWrittenAreReportedAndTheProgramStillEn
 }
 
 TEST_F(GameFilesTest, restoringAMissingFileReportsLineZero) {
-  g.SavedGameFile = "nothing.sav";
+  g.options.SavedGameFile = "nothing.sav";
   EXPECT_FALSE(ReadSavedGame(g));
   EXPECT_EQ(screen.messages, std::vector<std::string>{"Error Reading file nothing.sav in line 0"});
 }
 
 TEST_F(GameFilesTest, saveReplacesTheFileAndReadsBack) {
   std::filesystem::remove(folder / "TOVK.SS");  // the folder holds only the game
-  g.StationMax = 2;
-  g.SavedGameFile = "game.sav";
+  g.pool.StationMax = 2;
+  g.options.SavedGameFile = "game.sav";
   WriteBytes(folder / "game.sav", "an old game\r\n");
   g.AppendLine(MemoId::Log, "a contact");
   ASSERT_TRUE(WriteSavedGame(g));
@@ -202,8 +204,8 @@ TEST_F(GameFilesTest, saveReplacesTheFileAndReadsBack) {
 
   Game back{screen, random};
   back.folder = folder.path();
-  back.SavedGameFile = "game.sav";
-  back.StationMax = 2;
+  back.options.SavedGameFile = "game.sav";
+  back.pool.StationMax = 2;
   ASSERT_TRUE(ReadSavedGame(back));
   EXPECT_EQ(back.Lines(MemoId::Log), std::vector<std::string>{"a contact"});
   EXPECT_TRUE(screen.messages.empty());

@@ -32,7 +32,7 @@ struct Program {
   explicit Program(const fs::path& folder) {
     g.folder = folder;
     g.settingsFile = folder / "tovk.ini";
-    g.StationFile = TOVK_STATION_LIST;
+    g.options.StationFile = TOVK_STATION_LIST;
     NewGame(g);
   }
   RecordingScreen screen;
@@ -44,15 +44,15 @@ class RecoveryTest : public ::testing::Test {
  protected:
   // Logs a contact by hand, as the engine leaves the game after one.
   static void LogContact(Game& g, int section, int station) {
-    g.AppendLine(MemoId::Outgoing, "TU " + g.StationCall[station].str());
-    g.AppendLine(MemoId::Log, "1977/11/18|21:0" + std::to_string(g.Mynumber) + " " +
-                                  g.StationCall[station].str());
-    g.SectionStatus[section] = SectionState::Worked;
-    g.StationWorked[station] = StationLogState::Heard;
-    g.StationBand[station] = g.Band.str();
-    ++g.SectionsWorked;
-    ++g.Mynumber;
-    g.Minute += 3;
+    g.AppendLine(MemoId::Outgoing, "TU " + g.pool.stations[station].call.str());
+    g.AppendLine(MemoId::Log, "1977/11/18|21:0" + std::to_string(g.log.Mynumber) + " " +
+                                  g.pool.stations[station].call.str());
+    g.map.SectionStatus[section] = SectionState::Worked;
+    g.pool.stations[station].worked = StationLogState::Heard;
+    g.pool.stations[station].band = g.radio.Band.str();
+    ++g.log.SectionsWorked;
+    ++g.log.Mynumber;
+    g.clock.Minute += 3;
     ++g.checkpoints;
   }
 
@@ -68,7 +68,7 @@ TEST_F(RecoveryTest, aGameDroppedWithoutQuittingComesBackWithEveryContact) {
     Program first(folder.path());
     RecoveryCopy copy(CopyFile());
     EXPECT_FALSE(copy.OfferAtStart(first.g));
-    first.g.Mynumber = 1;
+    first.g.log.Mynumber = 1;
     for (int i = 0; i < 3; ++i) {
       LogContact(first.g, 10 + i, 20 + i);
       EXPECT_TRUE(copy.AfterAction(first.g));
@@ -82,7 +82,7 @@ TEST_F(RecoveryTest, aGameDroppedWithoutQuittingComesBackWithEveryContact) {
   }  // killed: no quit
 
   Program second(folder.path());
-  second.g.SavedGameFile = "mine.sav";
+  second.g.options.SavedGameFile = "mine.sav";
   second.screen.answers = {true};
   RecoveryCopy copy(CopyFile());
   ASSERT_TRUE(copy.OfferAtStart(second.g));
@@ -90,14 +90,14 @@ TEST_F(RecoveryTest, aGameDroppedWithoutQuittingComesBackWithEveryContact) {
   EXPECT_TRUE(second.screen.messages.empty());
   EXPECT_EQ(second.g.Lines(MemoId::Log), logbook);
   EXPECT_EQ(second.g.Lines(MemoId::Outgoing), outgoing);
-  EXPECT_EQ(second.g.Mynumber, 4);
-  EXPECT_EQ(second.g.SectionsWorked, 3);
-  EXPECT_EQ(second.g.Minute, 9);
+  EXPECT_EQ(second.g.log.Mynumber, 4);
+  EXPECT_EQ(second.g.log.SectionsWorked, 3);
+  EXPECT_EQ(second.g.clock.Minute, 9);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(second.g.SectionStatus[10 + i], SectionState::Worked);
-    EXPECT_EQ(second.g.StationWorked[20 + i], StationLogState::Heard);
+    EXPECT_EQ(second.g.map.SectionStatus[10 + i], SectionState::Worked);
+    EXPECT_EQ(second.g.pool.stations[20 + i].worked, StationLogState::Heard);
   }
-  EXPECT_EQ(second.g.SavedGameFile, "mine.sav");
+  EXPECT_EQ(second.g.options.SavedGameFile, "mine.sav");
   // The copy stays until a clean quit: a second crash loses nothing either.
   EXPECT_TRUE(copy.Exists());
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"tovk-recovery.sav"});
@@ -106,7 +106,7 @@ TEST_F(RecoveryTest, aGameDroppedWithoutQuittingComesBackWithEveryContact) {
 TEST_F(RecoveryTest, cleanQuitLeavesNoCopyAndKeepsTheAutoSave) {
   Program run(folder.path());
   RecoveryCopy copy(CopyFile());
-  run.g.AutoSave = true;
+  run.g.options.AutoSave = true;
   LogContact(run.g, 5, 7);
   copy.AfterAction(run.g);
   ASSERT_TRUE(copy.Exists());
@@ -137,7 +137,7 @@ TEST_F(RecoveryTest, answeringNoStartsFreshAndDropsTheCopy) {
   EXPECT_FALSE(copy.OfferAtStart(second.g));
   EXPECT_EQ(second.screen.questions, std::vector<std::string>{kQuestion});
   EXPECT_TRUE(second.g.Lines(MemoId::Log).empty());
-  EXPECT_EQ(second.g.SectionStatus[5], SectionState::Needed);
+  EXPECT_EQ(second.g.map.SectionStatus[5], SectionState::Needed);
   EXPECT_FALSE(copy.Exists());
 }
 
@@ -159,7 +159,7 @@ TEST_F(RecoveryTest, aFreshStartKeepsNoCopyAndANewGameReplacesTheOldOne) {
   RecoveryCopy copy(CopyFile());
   EXPECT_TRUE(copy.OfferAtStart(second.g));
   EXPECT_TRUE(second.g.Lines(MemoId::Log).empty());
-  EXPECT_EQ(second.g.SectionStatus[5], SectionState::Needed);
+  EXPECT_EQ(second.g.map.SectionStatus[5], SectionState::Needed);
 }
 
 TEST_F(RecoveryTest, aDamagedCopyIsReportedAndTheGameGoesOn) {

@@ -17,15 +17,15 @@ class ResultsTest : public ::testing::Test {
   Game g{screen, random};
 
   ResultsTest() {
-    g.Mynumber = 5;
-    g.SectionsWorked = 3;
-    g.DupeCount = 1;
-    g.ErrorCount = 2;
-    g.OpHours = 1;
-    g.OpMinutes = 20;
+    g.log.Mynumber = 5;
+    g.log.SectionsWorked = 3;
+    g.log.DupeCount = 1;
+    g.log.ErrorCount = 2;
+    g.clock.OpHours = 1;
+    g.clock.OpMinutes = 20;
     for (int section : {0, 8, 34})
-      g.SectionStatus[section] = SectionState::Worked;  // CT, NYLI, EBAY
-    g.SectionStatus[1] = SectionState::Heard;           // EMA heard only
+      g.map.SectionStatus[section] = SectionState::Worked;  // CT, NYLI, EBAY
+    g.map.SectionStatus[1] = SectionState::Heard;           // EMA heard only
     g.Lines(MemoId::Log) = {
         "1977/11/18|21:00|- Start of operation",
         "1977/11/18|21:05|K1ABC     | 40|   12| B | 69| CT  |    1",
@@ -49,9 +49,9 @@ TEST_F(ResultsTest, countersFollowTheStatusBar) {
   EXPECT_EQ(r.lids, 2);
   EXPECT_EQ(r.operatingTime, "01:20");
 
-  g.Mynumber = 0;  // before the first new game
-  g.OpHours = 0;
-  g.OpMinutes = 0;
+  g.log.Mynumber = 0;  // before the first new game
+  g.clock.OpHours = 0;
+  g.clock.OpMinutes = 0;
   r = ComputeResults(g);
   EXPECT_EQ(r.contacts, 0);
   EXPECT_EQ(r.score, 0);
@@ -71,7 +71,8 @@ TEST_F(ResultsTest, contactsAreCountedByBandAndContestHour) {
 }
 
 TEST_F(ResultsTest, neededSectionsAreListedByAreaAndHeardStillCounts) {
-  for (int section : {53, 54, 55}) g.SectionStatus[section] = SectionState::Worked;  // all of W8
+  for (int section : {53, 54, 55})
+    g.map.SectionStatus[section] = SectionState::Worked;  // all of W8
   ResultsSummary r = ComputeResults(g);
   ASSERT_EQ(r.sectionsNeeded.size(), 10u);
   EXPECT_EQ(r.sectionsNeeded[0].area, "W1");

@@ -72,7 +72,7 @@ TEST_F(SessionTest, quittingAnUnsavedGameOffersToSaveEndsAndLeavesNoRecoveryCopy
   auto session = Started();
   Game& g = session->game();
   session->Run(Command::Qrv);
-  g.Mynumber = 3;  // something was played
+  g.log.Mynumber = 3;  // something was played
   ++g.checkpoints;
   session->Run(Command::ClearContact);  // the copy follows the game
   ASSERT_TRUE(fs::exists(folder / "tovk-recovery.sav"));
@@ -92,20 +92,20 @@ TEST_F(SessionTest, quittingAnUnsavedGameOffersToSaveEndsAndLeavesNoRecoveryCopy
 TEST_F(SessionTest, aGameLeftWithoutQuittingIsOfferedAtTheNextStart) {
   {
     auto session = Started();
-    session->game().Mynumber = 5;
+    session->game().log.Mynumber = 5;
     ++session->game().checkpoints;
     session->Run(Command::ClearContact);
   }  // dropped: no quit
   screen.answers = {true};
   auto next = Started();
   EXPECT_EQ(screen.questions, std::vector<std::string>{"Restore the game from the last session?"});
-  EXPECT_EQ(next->game().Mynumber, 5);
+  EXPECT_EQ(next->game().log.Mynumber, 5);
 }
 
 TEST_F(SessionTest, theContestsEndAddsOneHistoryLineAndShowsTheResultsOnce) {
   auto session = Started();
   Game& g = session->game();
-  g.Day = 21, g.Hour = 3;
+  g.clock.Day = 21, g.clock.Hour = 3;
   session->Run(Command::CheckLog);
   session->Run(Command::ClickSectionMap);
   EXPECT_EQ(screen.results.size(), 1u);

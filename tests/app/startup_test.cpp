@@ -32,25 +32,25 @@ class StartupTest : public ::testing::Test {
 TEST_F(StartupTest, powerFactorAndCqTextFollowTheSettings) {
   WriteBytes(g.settingsFile, "[Calls]\nMycall=K9XYZ\nMyprec=B\n");
   StartUp(g);
-  EXPECT_EQ(g.PowerFactor, 10);
-  EXPECT_EQ(g.CQText, "Tovk de K9XYZ SS");
-  EXPECT_EQ(g.Mynumber, 1);
-  EXPECT_EQ(g.StationMax, 2);
+  EXPECT_EQ(g.own.PowerFactor, 10);
+  EXPECT_EQ(g.own.CQText, "Tovk de K9XYZ SS");
+  EXPECT_EQ(g.log.Mynumber, 1);
+  EXPECT_EQ(g.pool.StationMax, 2);
 
   Game other{screen, random};
   other.folder = folder.path();
   other.settingsFile = folder / "missing.ini";
   StartUp(other);
-  EXPECT_EQ(other.PowerFactor, 40);
-  EXPECT_EQ(other.CQText, "Tovk de Q1AAA SS");
+  EXPECT_EQ(other.own.PowerFactor, 40);
+  EXPECT_EQ(other.own.CQText, "Tovk de Q1AAA SS");
 }
 
 TEST_F(StartupTest, autoSaveRestoresTheSavedGameAtStart) {
-  g.StationMax = 2;
-  g.Mynumber = 7;
+  g.pool.StationMax = 2;
+  g.log.Mynumber = 7;
   g.AppendLine(MemoId::Log, "a logged contact");
-  g.SectionStatus[5] = SectionState::Worked;
-  g.SavedGameFile = "tovk.sav";
+  g.map.SectionStatus[5] = SectionState::Worked;
+  g.options.SavedGameFile = "tovk.sav";
   ASSERT_TRUE(WriteSavedGame(g));
   WriteBytes(g.settingsFile, "[Controls]\nAutoSave=1\n");
 
@@ -59,15 +59,15 @@ TEST_F(StartupTest, autoSaveRestoresTheSavedGameAtStart) {
   next.settingsFile = g.settingsFile;
   StartUp(next);
   EXPECT_EQ(next.Lines(MemoId::Log), std::vector<std::string>{"a logged contact"});
-  EXPECT_EQ(next.Mynumber, 7);
-  EXPECT_EQ(next.SectionStatus[5], SectionState::Worked);
+  EXPECT_EQ(next.log.Mynumber, 7);
+  EXPECT_EQ(next.map.SectionStatus[5], SectionState::Worked);
   EXPECT_TRUE(screen.messages.empty());
 }
 
 TEST_F(StartupTest, withoutAutoSaveOrWithoutTheFileTheGameIsNew) {
   WriteBytes(g.settingsFile, "[Controls]\nAutoSave=1\n");
   StartUp(g);
-  EXPECT_EQ(g.Mynumber, 1);
+  EXPECT_EQ(g.log.Mynumber, 1);
   EXPECT_TRUE(screen.messages.empty());
 }
 
@@ -76,7 +76,7 @@ TEST_F(StartupTest, firstShowingFillsTheWindowAndDocksTheSectionMap) {
   StartUp(g);
   FirstShowing(g);
   EXPECT_EQ(g.qsoNumberText, "1");
-  EXPECT_EQ(g.Band, "40");
+  EXPECT_EQ(g.radio.Band, "40");
   EXPECT_TRUE(screen.sectionPanelRight);
 }
 

@@ -21,12 +21,12 @@ constexpr std::size_t kBlock = kSampleRate / 50;  // 20 ms
 
 GameState Contact() {
   GameState g;
-  g.Mycall = "K1XYZ";
-  g.Hiscall = "W1AW";
-  g.StationIndex = 1;
-  g.StationSection[1] = 0;
-  g.Band = "20";
-  g.Hour = 18;
+  g.own.Mycall = "K1XYZ";
+  g.contact.Hiscall = "W1AW";
+  g.contact.StationIndex = 1;
+  g.pool.stations[1].section = 0;
+  g.radio.Band = "20";
+  g.clock.Hour = 18;
   return g;
 }
 

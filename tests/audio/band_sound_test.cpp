@@ -14,19 +14,19 @@ namespace {
 
 GameState ContactOn40(const char* hiscall, const char* othercall) {
   GameState g;
-  g.Mycall = "K1XYZ";
-  g.Hiscall = hiscall;
-  g.OtherCall = othercall;
-  g.Hissection = "CT";
-  g.StationIndex = 1;
-  g.StationSection[1] = 0;
-  g.Band = "40";
-  g.Hour = 22;
-  g.Hisnumber = "  12";
-  g.Hisprec = "A";
-  g.Hischeck = "68";
+  g.own.Mycall = "K1XYZ";
+  g.contact.Hiscall = hiscall;
+  g.contact.OtherCall = othercall;
+  g.contact.Hissection = "CT";
+  g.contact.StationIndex = 1;
+  g.pool.stations[1].section = 0;
+  g.radio.Band = "40";
+  g.clock.Hour = 22;
+  g.contact.Hisnumber = "  12";
+  g.contact.Hisprec = "A";
+  g.contact.Hischeck = "68";
   const char* sent[] = {"12", "A", hiscall, "Check", "68", "CT"};
-  for (int i = 0; i < 6; ++i) g.PartText[static_cast<tovk::Part>(i)] = sent[i];
+  for (int i = 0; i < 6; ++i) g.contact.PartText[static_cast<tovk::Part>(i)] = sent[i];
   return g;
 }
 
@@ -106,10 +106,10 @@ TEST(BandSound, broadcastsAndPhonePatchesHaveVoicesOfTheirOwn) {
 TEST(BandSound, aSurePathIsLouderThanAWeakOneAndFadesLess) {
   SpeakerBook speakers;
   GameState g = ContactOn40("W1AW", "N2EQ");
-  g.Band = "40";  // CT is always heard on 40 m
+  g.radio.Band = "40";  // CT is always heard on 40 m
   const Speaker loud = speakers.SpeakerOf("TU", g);
-  g.Band = "15";
-  g.Hour = 23;  // and 1 in 10 on 15 m late in the evening
+  g.radio.Band = "15";
+  g.clock.Hour = 23;  // and 1 in 10 on 15 m late in the evening
   const Speaker weak = speakers.SpeakerOf("TU", g);
   EXPECT_GT(loud.levelDb, weak.levelDb + 6);
   EXPECT_LT(loud.fadingDb, weak.fadingDb);

@@ -14,16 +14,16 @@ struct Expected {
 
 GameState StationInHand() {
   GameState g;
-  g.Mycall = "K1XYZ";
-  g.Hiscall = "W6AB";
-  g.Hissection = "LA";
-  g.StationIndex = 7;
-  g.StationSection[7] = 35;  // Los Angeles, not Louisiana
-  g.Hisnumber = "  12";
-  g.Hisprec = "B";
-  g.Hischeck = "72";
+  g.own.Mycall = "K1XYZ";
+  g.contact.Hiscall = "W6AB";
+  g.contact.Hissection = "LA";
+  g.contact.StationIndex = 7;
+  g.pool.stations[7].section = 35;  // Los Angeles, not Louisiana
+  g.contact.Hisnumber = "  12";
+  g.contact.Hisprec = "B";
+  g.contact.Hischeck = "72";
   const char* sent[] = {"12", "B", "W6AB", "Check", "72", "LA"};
-  for (int i = 0; i < 6; ++i) g.PartText[static_cast<tovk::Part>(i)] = sent[i];
+  for (int i = 0; i < 6; ++i) g.contact.PartText[static_cast<tovk::Part>(i)] = sent[i];
   return g;
 }
 

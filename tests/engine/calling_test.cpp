@@ -41,10 +41,10 @@ TEST_F(CallingTest, callLineFollowsTheStationState) {
       {ssCalledSomeone, true, false, "K1ABC DE Q1AAA"},
   };
   for (const auto& c : cases) {
-    g.StationState = c.state;
-    g.PartReceived[Part::Call] = c.callCopied;
-    g.PartReceived[Part::Section] = c.sectionCopied;
-    g.CallAttempts = 0;
+    g.contact.StationState = c.state;
+    g.contact.PartReceived[Part::Call] = c.callCopied;
+    g.contact.PartReceived[Part::Section] = c.sectionCopied;
+    g.contact.CallAttempts = 0;
     // Clock 1 s; then whatever the state asks is answered "not heard" or,
     // for the station in a QSO, "its contact just ended".
     random.script.clear();
@@ -55,26 +55,26 @@ TEST_F(CallingTest, callLineFollowsTheStationState) {
 }
 
 TEST_F(CallingTest, callingNobodyGetsNoResponseAndForgetsTheAttempts) {
-  g.StationState = ssNone;
-  g.CallAttempts = 5;
+  g.contact.StationState = ssNone;
+  g.contact.CallAttempts = 5;
   g.SetAutoCqTimer(true);
   int before = ClockSeconds();
   Script({2});
   CallStation(g);
   EXPECT_EQ(LastIncoming(), "*** No response");
-  EXPECT_EQ(g.CallAttempts, 0);
+  EXPECT_EQ(g.contact.CallAttempts, 0);
   EXPECT_FALSE(g.autoCqTimer);
   EXPECT_EQ(ClockSeconds() - before, 3);
 
-  g.SilentMode = true;
+  g.options.SilentMode = true;
   CallStation(g);
   EXPECT_EQ(Incoming().size(), 1u);
 }
 
 TEST_F(CallingTest, stationCallingCQHearsThePlayerMoreOftenWithEveryCall) {
-  g.StationState = ssHeardCQ;
-  g.PartReceived[Part::Call] = true;
-  g.PowerFactor = 10;
+  g.contact.StationState = ssHeardCQ;
+  g.contact.PartReceived[Part::Call] = true;
+  g.own.PowerFactor = 10;
   // First call: heard only on a draw of 0 (1 in 10).
   Script({0, 1});
   CallStation(g);
@@ -83,26 +83,26 @@ TEST_F(CallingTest, stationCallingCQHearsThePlayerMoreOftenWithEveryCall) {
   // on a draw of 3, so it answers somebody else.
   Script({0, 1, 3, 0});
   CallStation(g);
-  EXPECT_EQ(g.StationState, ssQSOInProgress);
+  EXPECT_EQ(g.contact.StationState, ssQSOInProgress);
   EXPECT_EQ(LastIncoming(), "W6XYZ DE K1ABC");
   // Third call to the station now in a QSO: reaction 0, heard, PowerChance 4
   // holds, and it answers the player.
   Script({0, 0, 2, 4, 9, 0, 5, 5, 5, 5, 5, 9});
   CallStation(g);
-  EXPECT_EQ(g.StationState, ssCalledMe);
+  EXPECT_EQ(g.contact.StationState, ssCalledMe);
   EXPECT_EQ(LastIncoming(), "Q1AAA UR 7 B K1ABC Check 69 CT");
   EXPECT_TRUE(AllScriptUsed());
 }
 
 TEST_F(CallingTest, stationInAQSOMayFinishOrAskForARepeatOfTheOtherCall) {
-  g.StationState = ssQSOInProgress;
-  g.OtherCall = "N2EQ";
+  g.contact.StationState = ssQSOInProgress;
+  g.contact.OtherCall = "N2EQ";
   Script({0, 1});
   CallStation(g);
-  EXPECT_EQ(g.StationState, ssHeardQRZ);
+  EXPECT_EQ(g.contact.StationState, ssHeardQRZ);
   EXPECT_EQ(LastIncoming(), "*** No response");
 
-  g.StationState = ssQSOInProgress;
+  g.contact.StationState = ssQSOInProgress;
   Script({0, 2, 4});
   CallStation(g);
   EXPECT_EQ(Incoming()[Incoming().size() - 2], "I'M IN QSO");
@@ -112,43 +112,43 @@ TEST_F(CallingTest, stationInAQSOMayFinishOrAskForARepeatOfTheOtherCall) {
   CallStation(g);
   EXPECT_EQ(LastIncoming(), "N2EQ DE K1ABC SRI QRM, RPT");
   EXPECT_NE(Incoming()[Incoming().size() - 2], "I'M IN QSO");
-  EXPECT_EQ(g.StationState, ssQSOInProgress);
+  EXPECT_EQ(g.contact.StationState, ssQSOInProgress);
 }
 
 TEST_F(CallingTest, stationThatCalledSomeoneTriesTheRulesInOrder) {
   const char* qrm = "#$%&*  QRM  ##@$%&*";
-  g.StationState = ssCalledSomeone;
-  g.CallAttempts = 4;  // each call makes it 5: a draw below 5 is "heard"
+  g.contact.StationState = ssCalledSomeone;
+  g.contact.CallAttempts = 4;  // each call makes it 5: a draw below 5 is "heard"
   Script({0, 0});
   CallStation(g);
   EXPECT_EQ(LastIncoming(), "FREQUENCY IS IN USE OM");
 
-  g.CallAttempts = 4;
+  g.contact.CallAttempts = 4;
   Script({0, 39, 0});
   CallStation(g);
   EXPECT_EQ(LastIncoming(), qrm);
 
   // 40 m in the evening, not heard a third time: QRM again.
-  g.Band = "40";
-  g.Hour = 20;
-  g.CallAttempts = 4;
+  g.radio.Band = "40";
+  g.clock.Hour = 20;
+  g.contact.CallAttempts = 4;
   Script({0, 39, 39, 39});
   CallStation(g);
   EXPECT_EQ(LastIncoming(), qrm);
   EXPECT_TRUE(AllScriptUsed());
 
   // On 20 m the evening rule takes no draw: heard works somebody else.
-  g.Band = "20";
-  g.CallAttempts = 4;
+  g.radio.Band = "20";
+  g.contact.CallAttempts = 4;
   Script({0, 39, 39, 0});
   CallStation(g);
-  EXPECT_EQ(g.StationState, ssQSOInProgress);
+  EXPECT_EQ(g.contact.StationState, ssQSOInProgress);
 
-  g.StationState = ssCalledSomeone;
-  g.CallAttempts = 4;
+  g.contact.StationState = ssCalledSomeone;
+  g.contact.CallAttempts = 4;
   Script({0, 39, 39, 39, 0, 0, 5, 5, 5, 5, 5, 9});
   CallStation(g);
-  EXPECT_EQ(g.StationState, ssCalledMe);
+  EXPECT_EQ(g.contact.StationState, ssCalledMe);
   EXPECT_TRUE(AllScriptUsed());
 }
 
@@ -158,16 +158,16 @@ TEST_F(CallingTest, replyGarblesEachMissingPartWithEvenOddsAndKeepsWhatWasCopied
   StationReply(g);
   EXPECT_EQ(Incoming()[0], "Q1AAA UR!@$%&*@$ K1ABC!@$%&* 69 CT");
   EXPECT_EQ(Incoming()[1], "QSL?");
-  EXPECT_EQ(g.StationState, ssCalledMe);
-  EXPECT_TRUE(g.PartReceived[Part::Signoff]);
-  EXPECT_FALSE(g.PartReceived[Part::Number]);
-  EXPECT_FALSE(g.PartReceived[Part::Precedence]);
-  EXPECT_TRUE(g.PartReceived[Part::Check]);
+  EXPECT_EQ(g.contact.StationState, ssCalledMe);
+  EXPECT_TRUE(g.contact.PartReceived[Part::Signoff]);
+  EXPECT_FALSE(g.contact.PartReceived[Part::Number]);
+  EXPECT_FALSE(g.contact.PartReceived[Part::Precedence]);
+  EXPECT_TRUE(g.contact.PartReceived[Part::Check]);
   EXPECT_EQ(FieldText(Field::Number), "");
   EXPECT_EQ(FieldText(Field::Call), "K1ABC");
   EXPECT_EQ(FieldText(Field::Check), "69");
   EXPECT_EQ(FieldText(Field::Section), "CT");
-  EXPECT_EQ(g.SectionStatus[0], SectionState::Heard);
+  EXPECT_EQ(g.map.SectionStatus[0], SectionState::Heard);
 
   // The repeat draws only for the parts still missing.
   Script({0, 0, 5, 5, 5, 9});
@@ -182,39 +182,39 @@ TEST_F(CallingTest, replyOfOnlyTheCallsignsMarksOnlyTheCallsign) {
   Script({0, 9});
   StationReply(g);
   EXPECT_EQ(LastIncoming(), "Q1AAA DE K1ABC");
-  EXPECT_TRUE(g.PartReceived[Part::Call]);
-  EXPECT_FALSE(g.PartReceived[Part::Section]);
-  EXPECT_EQ(g.SectionStatus[0], SectionState::Needed);
+  EXPECT_TRUE(g.contact.PartReceived[Part::Call]);
+  EXPECT_FALSE(g.contact.PartReceived[Part::Section]);
+  EXPECT_EQ(g.map.SectionStatus[0], SectionState::Needed);
 
   // A Canadian callsign gives its section away.
-  g.StationCall[2] = "VE3XYZ";
-  g.StationSection[2] = 69;
+  g.pool.stations[2].call = "VE3XYZ";
+  g.pool.stations[2].section = 69;
   InHand(2, "  12", "B", "74", "ONT");
   Script({0, 9});
   StationReply(g);
-  EXPECT_TRUE(g.PartReceived[Part::Section]);
+  EXPECT_TRUE(g.contact.PartReceived[Part::Section]);
   EXPECT_EQ(FieldText(Field::Section), "ONT");
-  EXPECT_EQ(g.SectionStatus[69], SectionState::Heard);
+  EXPECT_EQ(g.map.SectionStatus[69], SectionState::Heard);
 }
 
 TEST_F(CallingTest, nwtIsSometimesSentAsYuButCopiedAsNwt) {
-  g.StationSection[1] = 74;
+  g.pool.stations[1].section = 74;
   InHand(1, "  30", "B", "52", "NWT");
   Script({0, 5, 0, 5, 5, 5, 5, 5, 5, 9});
   StationReply(g);
   EXPECT_EQ(LastIncoming(), "Q1AAA UR 30 B W6XYZ Check 52 YU");
   EXPECT_EQ(FieldText(Field::Section), "NWT");
-  EXPECT_EQ(g.Hissection, "NWT");
+  EXPECT_EQ(g.contact.Hissection, "NWT");
 
-  g.PartReceived.fill(false);
+  g.contact.PartReceived.fill(false);
   Script({0, 4, 0, 5, 5, 5, 5, 5, 5, 9});
   StationReply(g);
   EXPECT_EQ(LastIncoming(), "Q1AAA UR 30 B W6XYZ Check 52 NWT");
 }
 
 TEST_F(CallingTest, workedStationDeclinesSevenTimesInTenAndLeavesTheContactAlone) {
-  g.StationWorked[0] = StationLogState::Worked;
-  g.StationState = ssHeardCQ;
+  g.pool.stations[0].worked = StationLogState::Worked;
+  g.contact.StationState = ssHeardCQ;
   const char* lines[] = {"Q1AAA Worked before", "Q1AAA Worked B4", "Q1AAA B4", "Q1AAA B4 B4",
                          "*** No response"};
   for (int kind = 0; kind <= 4; ++kind) {
@@ -222,7 +222,7 @@ TEST_F(CallingTest, workedStationDeclinesSevenTimesInTenAndLeavesTheContactAlone
     Script({6, kind});
     StationReply(g);
     EXPECT_EQ(LastIncoming(), lines[kind]);
-    EXPECT_EQ(g.StationState, ssHeardCQ);
+    EXPECT_EQ(g.contact.StationState, ssHeardCQ);
     EXPECT_EQ(random.engineSteps, steps);  // the calling handler runs its own step
   }
   EXPECT_EQ(FieldText(Field::Call), "");
@@ -230,49 +230,49 @@ TEST_F(CallingTest, workedStationDeclinesSevenTimesInTenAndLeavesTheContactAlone
   Script({7, 0, 5, 5, 5, 5, 5, 5, 9});
   StationReply(g);
   EXPECT_EQ(LastIncoming(), "Q1AAA UR 7 B K1ABC Check 69 CT");
-  EXPECT_EQ(g.StationState, ssCalledMe);
+  EXPECT_EQ(g.contact.StationState, ssCalledMe);
 }
 
 TEST_F(CallingTest, answeringAThirdStationMarksOnlyTheCallsign) {
   Script({1});  // index 1 + 1 = 2
   AnswerOtherStation(g);
   EXPECT_EQ(LastIncoming(), "N2EQ DE K1ABC");
-  EXPECT_EQ(g.StationState, ssQSOInProgress);
-  EXPECT_TRUE(g.PartReceived[Part::Call]);
+  EXPECT_EQ(g.contact.StationState, ssQSOInProgress);
+  EXPECT_TRUE(g.contact.PartReceived[Part::Call]);
   EXPECT_EQ(FieldText(Field::Call), "");
 }
 
 TEST_F(CallingTest, thirdStationIsFoundEvenWhenThePoolHoldsNoOtherCallsign) {
   // A pool of one: only the station in hand.
   Pool({{"K1ABC", 0}});
-  g.Hiscall = "K1ABC";
+  g.contact.Hiscall = "K1ABC";
   ChooseOtherCall(g);
-  EXPECT_EQ(g.OtherCall, "Q2BBB");
-  g.StationCall[0] = "Q2BBB";
-  g.Hiscall = "Q2BBB";
+  EXPECT_EQ(g.contact.OtherCall, "Q2BBB");
+  g.pool.stations[0].call = "Q2BBB";
+  g.contact.Hiscall = "Q2BBB";
   ChooseOtherCall(g);
-  EXPECT_EQ(g.OtherCall, "Q1AAA");
+  EXPECT_EQ(g.contact.OtherCall, "Q1AAA");
 
   // A pool of two whose random picks (indices 1..1) only hit the station in
   // hand: after the bounded number of picks, index 0 is taken.
   Pool({{"K1ABC", 0}, {"W6XYZ", 40}});
-  g.Hiscall = "W6XYZ";
+  g.contact.Hiscall = "W6XYZ";
   std::size_t before = random.ranges.size();
   ChooseOtherCall(g);
-  EXPECT_EQ(g.OtherCall, "K1ABC");
+  EXPECT_EQ(g.contact.OtherCall, "K1ABC");
   EXPECT_EQ(random.ranges.size() - before, static_cast<std::size_t>(kOtherCallDraws));
 
   // The same pool from the other side: the first pick finds the other one.
-  g.Hiscall = "K1ABC";
+  g.contact.Hiscall = "K1ABC";
   ChooseOtherCall(g);
-  EXPECT_EQ(g.OtherCall, "W6XYZ");
+  EXPECT_EQ(g.contact.OtherCall, "W6XYZ");
 
   // A typed callsign that is in no pool at all.
-  g.Hiscall = "ZZ9ZZ";
+  g.contact.Hiscall = "ZZ9ZZ";
   Pool({{"ZZ9ZZ", 0}, {"ZZ9ZZ", 0}, {"K1ABC", 0}});
   random.fallback = 0;  // picks index 1 every time
   ChooseOtherCall(g);
-  EXPECT_EQ(g.OtherCall, "K1ABC");
+  EXPECT_EQ(g.contact.OtherCall, "K1ABC");
 }
 
 }  // namespace

@@ -10,9 +10,9 @@ class ClearQsoTest : public GameTest {
   void FillContact() {
     SetFieldText(g, Field::Call, "K1ABC");
     SetFieldText(g, Field::Section, "CT");
-    g.PartReceived[Part::Signoff] = true;
-    g.StationState = ssCalledMe;
-    g.ExchangeSent = true;
+    g.contact.PartReceived[Part::Signoff] = true;
+    g.contact.StationState = ssCalledMe;
+    g.contact.ExchangeSent = true;
     UpdateSectionDisplay(g, 0);  // highlights the area of CT
   }
 };
@@ -21,25 +21,25 @@ TEST_F(ClearQsoTest, emptiesFieldsThroughTheirHandlersThenForgetsEveryPart) {
   FillContact();
   ClearContact(g);
   EXPECT_EQ(g.fieldText[2], "");
-  EXPECT_EQ(g.PartReceived.entries(), (std::array<bool, 8>{}));
-  EXPECT_EQ(g.Hiscall, "");
-  EXPECT_EQ(g.StationState, ssNone);
-  EXPECT_FALSE(g.ExchangeSent);
+  EXPECT_EQ(g.contact.PartReceived.entries(), (std::array<bool, 8>{}));
+  EXPECT_EQ(g.contact.Hiscall, "");
+  EXPECT_EQ(g.contact.StationState, ssNone);
+  EXPECT_FALSE(g.contact.ExchangeSent);
   EXPECT_EQ(g.areaBoxColour[0], kClBtnFace);
 
-  g.Hiscall = "W6XYZ";  // empty fields leave the station's callsign alone
+  g.contact.Hiscall = "W6XYZ";  // empty fields leave the station's callsign alone
   ClearContact(g);
-  EXPECT_EQ(g.Hiscall, "W6XYZ");
+  EXPECT_EQ(g.contact.Hiscall, "W6XYZ");
 }
 
 TEST_F(ClearQsoTest, onlyAnotherBandClearsTheContact) {
-  g.Band = "40";
+  g.radio.Band = "40";
   FillContact();
   SelectBand(g, "40");
-  EXPECT_EQ(g.StationState, ssCalledMe);
+  EXPECT_EQ(g.contact.StationState, ssCalledMe);
   SelectBand(g, "20");
-  EXPECT_EQ(g.Band, "20");
-  EXPECT_EQ(g.StationState, ssNone);
+  EXPECT_EQ(g.radio.Band, "20");
+  EXPECT_EQ(g.contact.StationState, ssNone);
 }
 
 }  // namespace

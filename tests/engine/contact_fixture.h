@@ -40,33 +40,33 @@ class ContactTest : public ::testing::Test {
   Game g{screen, random};
 
   ContactTest() {
-    g.Mynumber = 1;
-    g.Band = "20";
+    g.log.Mynumber = 1;
+    g.radio.Band = "20";
     g.bandBox = "20";
-    g.PowerFactor = 40;
-    g.Operating = true;
-    g.CQText = "Tovk de Q1AAA SS";
-    for (int i = 0; i < kPoolSize; ++i) g.StationSection[i] = kNoSection;
-    for (int i = 0; i < kPoolSize; ++i) g.StationBand[i] = "99";
+    g.own.PowerFactor = 40;
+    g.clock.Operating = true;
+    g.own.CQText = "Tovk de Q1AAA SS";
+    for (int i = 0; i < kPoolSize; ++i) g.pool.stations[i].section = kNoSection;
+    for (int i = 0; i < kPoolSize; ++i) g.pool.stations[i].band = "99";
   }
 
   void Pool(const std::vector<PoolStation>& stations) {
     for (std::size_t i = 0; i < stations.size(); ++i) {
-      g.StationCall[i] = stations[i].call;
-      g.StationSection[i] = stations[i].section;
+      g.pool.stations[i].call = stations[i].call;
+      g.pool.stations[i].section = stations[i].section;
     }
-    g.StationMax = static_cast<int>(stations.size()) - 1;
+    g.pool.StationMax = static_cast<int>(stations.size()) - 1;
   }
 
   // The station at `index` is in hand with the exchange it would send.
   void InHand(int index, std::string number, std::string prec, std::string check,
               std::string section) {
-    g.StationIndex = index;
-    g.Hiscall = g.StationCall[index].str();
-    g.Hisnumber = std::move(number);
-    g.Hisprec = std::move(prec);
-    g.Hischeck = std::move(check);
-    g.Hissection = std::move(section);
+    g.contact.StationIndex = index;
+    g.contact.Hiscall = g.pool.stations[index].call.str();
+    g.contact.Hisnumber = std::move(number);
+    g.contact.Hisprec = std::move(prec);
+    g.contact.Hischeck = std::move(check);
+    g.contact.Hissection = std::move(section);
   }
 
   void Script(std::initializer_list<int> draws) { random.Add(draws); }
@@ -77,7 +77,9 @@ class ContactTest : public ::testing::Test {
   std::string LastIncoming() const { return Incoming().empty() ? "" : Incoming().back(); }
   std::string LastOutgoing() const { return Outgoing().empty() ? "" : Outgoing().back(); }
   std::string FieldText(Field field) const { return g.fieldText[static_cast<int>(field)]; }
-  int ClockSeconds() const { return ((g.Day * 24 + g.Hour) * 60 + g.Minute) * 60 + g.Second; }
+  int ClockSeconds() const {
+    return ((g.clock.Day * 24 + g.clock.Hour) * 60 + g.clock.Minute) * 60 + g.clock.Second;
+  }
   bool AllScriptUsed() const { return random.script.empty(); }
 };
 

@@ -16,7 +16,7 @@ namespace {
 
 class ContestEndTest : public ::testing::Test {
  protected:
-  void RunOutTheClock() { g.Day = 21, g.Hour = 3, g.Minute = 0; }
+  void RunOutTheClock() { g.clock.Day = 21, g.clock.Hour = 3, g.clock.Minute = 0; }
 
   // The display refresh, and the end it leaves for the application to take up.
   void Refresh() {
@@ -56,7 +56,7 @@ TEST_F(ContestEndTest, aNewGameEndsAgainOnce) {
   Refresh();
   EXPECT_EQ(ends, 1);  // the new contest has only begun
 
-  g.OpHours = 24;
+  g.clock.OpHours = 24;
   Refresh();
   Refresh();
   EXPECT_EQ(ends, 2);

@@ -18,36 +18,36 @@ class CqAndTuneTest : public testing::ContactTest {
 };
 
 TEST_F(CqAndTuneTest, cqTakesTwelveSecondsAndMayFindTheFrequencyBusyOrNobody) {
-  g.CallAttempts = 3;
-  g.StationState = ssHeardCQ;
+  g.contact.CallAttempts = 3;
+  g.contact.StationState = ssHeardCQ;
   int before = ClockSeconds();
   Script({0});
   CallCq(g);
   EXPECT_EQ(ClockSeconds() - before, 12);
   EXPECT_EQ(Outgoing(), std::vector<std::string>{"Tovk de Q1AAA SS"});
   EXPECT_EQ(LastIncoming(), "FREQUENCY IS IN USE OM");
-  EXPECT_EQ(g.StationState, ssNone);
-  EXPECT_EQ(g.CallAttempts, 0);
+  EXPECT_EQ(g.contact.StationState, ssNone);
+  EXPECT_EQ(g.contact.CallAttempts, 0);
 
   Script({1, 0});
   CallCq(g);
   EXPECT_EQ(LastIncoming(), "*** No response");
-  EXPECT_EQ(g.StationIndex, 666);  // nobody was looked for
+  EXPECT_EQ(g.contact.StationIndex, 666);  // nobody was looked for
 }
 
 TEST_F(CqAndTuneTest, fortyMetreEveningSilencesCQOnlyFromTwentyToMidnight) {
-  g.Band = "40";
-  g.Hour = 20;
+  g.radio.Band = "40";
+  g.clock.Hour = 20;
   Script({1, 1, 6});
   CallCq(g);
   EXPECT_EQ(LastIncoming(), "*** No response");
-  EXPECT_EQ(g.StationIndex, 666);
+  EXPECT_EQ(g.contact.StationIndex, 666);
 
   // After midnight the rule takes no draw and the pool is searched.
-  g.Hour = 2;
+  g.clock.Hour = 2;
   Script({1, 1});
   CallCq(g);
-  EXPECT_LE(g.StationIndex, g.StationMax);
+  EXPECT_LE(g.contact.StationIndex, g.pool.StationMax);
   EXPECT_EQ(LastIncoming(), "*** No response");
 }
 
@@ -63,10 +63,10 @@ TEST_F(CqAndTuneTest, autoCQNumbersItsCallsUntilAStationAnswers) {
   EXPECT_EQ(Outgoing().size(), 2u);
 
   // A station answered: the next tick ends the run.
-  g.StationState = ssCalledMe;
+  g.contact.StationState = ssCalledMe;
   ClockTick(g);
   EXPECT_FALSE(g.autoCqTimer);
-  EXPECT_FALSE(g.AutoCQ);
+  EXPECT_FALSE(g.radio.AutoCQ);
   EXPECT_EQ(Outgoing().size(), 2u);
   Script({1, 0});
   CallCq(g);
@@ -76,40 +76,40 @@ TEST_F(CqAndTuneTest, autoCQNumbersItsCallsUntilAStationAnswers) {
 TEST_F(CqAndTuneTest, tuningStopsAutoCQButKeepsItsNumbering) {
   Script({1, 0});
   StartAutoCq(g);
-  g.Band = "80";
+  g.radio.Band = "80";
   Script({0, 0});
   TuneBand(g);
   EXPECT_FALSE(g.autoCqTimer);
-  EXPECT_TRUE(g.AutoCQ);
+  EXPECT_TRUE(g.radio.AutoCQ);
   Script({1, 0});
   CallCq(g);
   EXPECT_EQ(LastIncoming(), "*** No response to call number 1");
 }
 
 TEST_F(CqAndTuneTest, cqAndTuneGoOnTheAirByThemselvesOnlyUnderAssist) {
-  g.Operating = false;
-  g.Assist = false;
+  g.clock.Operating = false;
+  g.options.Assist = false;
   Script({0});
   CallCq(g);
-  EXPECT_FALSE(g.Operating);
+  EXPECT_FALSE(g.clock.Operating);
   EXPECT_TRUE(Logbook().empty());
 
-  g.Assist = true;
+  g.options.Assist = true;
   Script({0});
   CallCq(g);
-  EXPECT_TRUE(g.Operating);
+  EXPECT_TRUE(g.clock.Operating);
   ASSERT_EQ(Logbook().size(), 1u);
   EXPECT_EQ(Logbook()[0], "1977/11/18|21:00|- Start of operation");
 
-  g.Operating = false;
-  g.Band = "80";
+  g.clock.Operating = false;
+  g.radio.Band = "80";
   Script({0, 0});
   TuneBand(g);
-  EXPECT_TRUE(g.Operating);
+  EXPECT_TRUE(g.clock.Operating);
 }
 
 TEST_F(CqAndTuneTest, ordinaryTuneTakesFourToTwentyNineSeconds) {
-  g.Band = "80";
+  g.radio.Band = "80";
   g.SetAutoCqTimer(true);
   int before = ClockSeconds();
   Script({0, 25});
@@ -117,12 +117,12 @@ TEST_F(CqAndTuneTest, ordinaryTuneTakesFourToTwentyNineSeconds) {
   EXPECT_EQ(ClockSeconds() - before, 29);
   EXPECT_EQ(LastIncoming(), "*** Nothing heard");
   EXPECT_FALSE(g.autoCqTimer);
-  EXPECT_EQ(g.StationState, ssNone);
+  EXPECT_EQ(g.contact.StationState, ssNone);
   EXPECT_TRUE(Outgoing().empty());
 }
 
 TEST_F(CqAndTuneTest, phonePatchOnlyOnTenFifteenTwentyAfterHourSixteen) {
-  g.Hour = 17;
+  g.clock.Hour = 17;
   int before = ClockSeconds();
   Script({0, 5, 0, 1, 2, 0});
   TuneBand(g);
@@ -130,17 +130,17 @@ TEST_F(CqAndTuneTest, phonePatchOnlyOnTenFifteenTwentyAfterHourSixteen) {
             (std::vector<std::string>{"CQ CQ CQ DE HK3QWE",
                                       "THIS IS HK3QWE LOOKING FOR A PHONE PATCH INTO MIAMI"}));
   EXPECT_EQ(ClockSeconds(), before);
-  EXPECT_EQ(g.StationState, ssNone);
+  EXPECT_EQ(g.contact.StationState, ssNone);
 
-  g.Band = "15";
+  g.radio.Band = "15";
   Script({0, 4, 24, 24, 24, 3});
   TuneBand(g);
   EXPECT_EQ(LastIncoming(), "THIS IS YV4NNN LOOKING FOR A PHONE PATCH INTO NEW YORK");
 
   // At hour 16, or on 40 m, no patch draw is taken: the band is searched.
   for (auto [band, hour] : {std::pair{"10", 16}, std::pair{"40", 17}}) {
-    g.Band = band;
-    g.Hour = hour;
+    g.radio.Band = band;
+    g.clock.Hour = hour;
     before = ClockSeconds();
     Script({0, 0});
     TuneBand(g);
@@ -150,7 +150,7 @@ TEST_F(CqAndTuneTest, phonePatchOnlyOnTenFifteenTwentyAfterHourSixteen) {
 }
 
 TEST_F(CqAndTuneTest, broadcastsOnFortyMetresAtNightOnly) {
-  g.Band = "40";
+  g.radio.Band = "40";
   struct Case {
     int hour;
     std::initializer_list<int> draws;
@@ -169,7 +169,7 @@ TEST_F(CqAndTuneTest, broadcastsOnFortyMetresAtNightOnly) {
       {21, {5, 0}, {"*** Nothing heard"}},
   };
   for (const auto& c : cases) {
-    g.Hour = c.hour;
+    g.clock.Hour = c.hour;
     g.ClearMemo(MemoId::Incoming);
     random.script.clear();
     random.Add(c.draws);
@@ -201,34 +201,34 @@ TEST_F(CqAndTuneTest, tunedStationIsHeardInOneOfSevenSituations) {
   for (const auto& c : cases) {
     ClearContact(g);
     g.ClearMemo(MemoId::Incoming);
-    g.SectionStatus[0] = SectionState::Needed;
+    g.map.SectionStatus[0] = SectionState::Needed;
     InHand(0, "   7", "B", "69", "CT");
     random.script.clear();
     // The situation, then OtherCall's pick or the number of CQ lines.
     Script({c.situation, c.situation == 6 ? 0 : 1});
     TunedStationHeard(g);
     SCOPED_TRACE(c.situation);
-    EXPECT_EQ(g.StationState, c.state);
+    EXPECT_EQ(g.contact.StationState, c.state);
     EXPECT_EQ(Incoming(), c.lines);
-    EXPECT_EQ(g.PartReceived[Part::Call], c.callCopied);
-    EXPECT_EQ(g.PartReceived[Part::Section], c.sectionCopied);
+    EXPECT_EQ(g.contact.PartReceived[Part::Call], c.callCopied);
+    EXPECT_EQ(g.contact.PartReceived[Part::Section], c.sectionCopied);
     EXPECT_EQ(FieldText(Field::Call), c.callCopied ? "K1ABC" : "");
     EXPECT_EQ(FieldText(Field::Section), c.sectionCopied ? "CT" : "");
-    EXPECT_EQ(g.SectionStatus[0], c.sectionCopied ? SectionState::Heard : SectionState::Needed);
+    EXPECT_EQ(g.map.SectionStatus[0], c.sectionCopied ? SectionState::Heard : SectionState::Needed);
   }
 }
 
 TEST_F(CqAndTuneTest, tunedStationWithoutAutoDetectFillsNoFieldButCountsTheParts) {
   Pool({{"K1ABC", 0}, {"W6XYZ", 40}});
   InHand(0, "   7", "B", "69", "CT");
-  g.AutoDetect = false;
+  g.options.AutoDetect = false;
   Script({5, 0});
   TunedStationHeard(g);
-  EXPECT_TRUE(g.PartReceived[Part::Call]);
-  EXPECT_TRUE(g.PartReceived[Part::Section]);
+  EXPECT_TRUE(g.contact.PartReceived[Part::Call]);
+  EXPECT_TRUE(g.contact.PartReceived[Part::Section]);
   EXPECT_EQ(FieldText(Field::Call), "");
   EXPECT_EQ(FieldText(Field::Section), "");
-  EXPECT_EQ(g.SectionStatus[0], SectionState::Needed);
+  EXPECT_EQ(g.map.SectionStatus[0], SectionState::Needed);
 }
 
 }  // namespace

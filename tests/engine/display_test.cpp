@@ -16,19 +16,20 @@ TEST(FormatScoreTest, insertsThousandsSeparatorsFromOneThousandOn) {
 }
 
 TEST_F(DisplayTest, statusBarShowsClocksScoreAndRate) {
-  g.Hour = 2, g.Minute = 7, g.Second = 9, g.OpHours = 2, g.OpMinutes = 0;
-  g.Mynumber = 6, g.SectionsWorked = 3;
+  g.clock.Hour = 2, g.clock.Minute = 7, g.clock.Second = 9, g.clock.OpHours = 2,
+  g.clock.OpMinutes = 0;
+  g.log.Mynumber = 6, g.log.SectionsWorked = 3;
   RefreshDisplay(g);
   EXPECT_EQ(g.StatusText(StatusPanel::Gmt), "02:07");
   EXPECT_EQ(g.StatusText(StatusPanel::Local), "21:07");
   EXPECT_EQ(g.StatusText(StatusPanel::OpTime), "02:00:09");
   EXPECT_EQ(g.StatusText(StatusPanel::Score), "30");
   EXPECT_EQ(g.StatusText(StatusPanel::Rate), "2");
-  EXPECT_EQ(g.HourText, "02");  // the clock texts the log lines use
+  EXPECT_EQ(g.clock.HourText, "02");  // the clock texts the log lines use
 
   EXPECT_FALSE(g.IsEnabled(Button::LogQso));  // Assist: exchange not sent
 
-  g.Hour = 5, g.Mynumber = 1, g.Assist = false;
+  g.clock.Hour = 5, g.log.Mynumber = 1, g.options.Assist = false;
   g.SetButtonEnabled(Button::LogQso, true);
   RefreshDisplay(g);
   EXPECT_EQ(g.StatusText(StatusPanel::Local), "00:07");
@@ -49,10 +50,10 @@ TEST_F(DisplayTest, stateTextAndCallButtonFollowTheContact) {
       {ssCQSent, false, false, "", "QRZ"},
       {ssHeardSection, true, true, "Heard Section", "QRZ WI"},
   };
-  g.Hissection = "WI";
+  g.contact.Hissection = "WI";
   for (const Case& c : cases) {
-    g.StationState = c.state, g.PartReceived[Part::Call] = c.call,
-    g.PartReceived[Part::Section] = c.section;
+    g.contact.StationState = c.state, g.contact.PartReceived[Part::Call] = c.call,
+    g.contact.PartReceived[Part::Section] = c.section;
     RefreshDisplay(g);
     EXPECT_EQ(g.StatusText(StatusPanel::State), c.text);
     EXPECT_EQ(g.callButtonCaption, c.caption) << c.text;
@@ -60,19 +61,19 @@ TEST_F(DisplayTest, stateTextAndCallButtonFollowTheContact) {
 }
 
 TEST_F(DisplayTest, contestEndsOnDay21At0300OrAfter24OperatingHours) {
-  g.Day = 21, g.Hour = 2, g.Minute = 59;
+  g.clock.Day = 21, g.clock.Hour = 2, g.clock.Minute = 59;
   g.SetAutoCqTimer(true);
   RefreshDisplay(g);
   EXPECT_TRUE(Messages().empty());
 
-  g.Hour = 3, g.Minute = 0;
+  g.clock.Hour = 3, g.clock.Minute = 0;
   RefreshDisplay(g);
   EXPECT_EQ(Messages(), Texts{"Contest is over"});
   EXPECT_FALSE(g.autoCqTimer);
   EXPECT_FALSE(g.IsEnabled(Button::Timeout));
   EXPECT_TRUE(g.IsEnabled(Button::Qrv));  // not an operating control
 
-  g.Day = 19, g.OpHours = 24;
+  g.clock.Day = 19, g.clock.OpHours = 24;
   RefreshDisplay(g);
   EXPECT_EQ(Messages(), Texts{"Contest is over"});
 }

@@ -8,11 +8,11 @@ namespace {
 class EngineStepTest : public GameTest {
  protected:
   void SetUp() override {
-    g.Operating = true;
-    g.DayText = "18";
+    g.clock.Operating = true;
+    g.clock.DayText = "18";
     RefreshDisplay(g);  // clock texts 21:00
     SetFieldText(g, Field::Call, "K1ABC");
-    g.StationState = ssCalledMe;
+    g.contact.StationState = ssCalledMe;
     g.SetAutoCqTimer(true);
   }
   // One engine step whose mishap roll comes up, with these draws after it.
@@ -26,21 +26,21 @@ class EngineStepTest : public GameTest {
 TEST_F(EngineStepTest, shortBathroomBreakCountsAsOperatingTime) {
   Mishap({0, 7});  // bathroom, 5 + 7 minutes
   EXPECT_EQ(Messages(), Texts{"Timeout in bathroom\n\rOff the air for 12 Min"});
-  EXPECT_EQ(g.OpMinutes, 12);
-  EXPECT_TRUE(g.Operating);
+  EXPECT_EQ(g.clock.OpMinutes, 12);
+  EXPECT_TRUE(g.clock.Operating);
   EXPECT_TRUE(Log().empty());
   EXPECT_FALSE(g.autoCqTimer);
-  EXPECT_EQ(g.StationState, ssNone);
+  EXPECT_EQ(g.contact.StationState, ssNone);
   EXPECT_EQ(g.fieldText[2], "");
   EXPECT_TRUE(g.IsEnabled(Button::CallCq));  // Assist keeps the controls
 }
 
 TEST_F(EngineStepTest, fifteenMinutesOffTheAirIsATimeout) {
-  g.Assist = false;
+  g.options.Assist = false;
   Mishap({0, 10});
-  EXPECT_EQ(g.Minute, 15);
-  EXPECT_EQ(g.OpMinutes, 0);
-  EXPECT_FALSE(g.Operating);
+  EXPECT_EQ(g.clock.Minute, 15);
+  EXPECT_EQ(g.clock.OpMinutes, 0);
+  EXPECT_FALSE(g.clock.Operating);
   EXPECT_EQ(Log(), Texts{"1977/11/18|21:00|- Timeout for 15 minutes"});
   EXPECT_FALSE(g.IsEnabled(Button::CallCq));
 }
@@ -48,8 +48,8 @@ TEST_F(EngineStepTest, fifteenMinutesOffTheAirIsATimeout) {
 TEST_F(EngineStepTest, blackoutOfTwoHoursTenMinutes) {
   Mishap({9, 5, 1, 2});  // k = 10, no antenna loss, 1 + 1 hours, 8 + 2 minutes
   EXPECT_EQ(Messages(), Texts{"Power line blackout\n\rOff the air for 2 Hours, 10 Min"});
-  EXPECT_EQ(g.Hour * 60 + g.Minute, 23 * 60 + 10);
-  EXPECT_EQ(g.OpMinutes, 0);
+  EXPECT_EQ(g.clock.Hour * 60 + g.clock.Minute, 23 * 60 + 10);
+  EXPECT_EQ(g.clock.OpMinutes, 0);
   EXPECT_EQ(Log(), Texts{"1977/11/18|21:00|- Timeout for 2 Hours, and 10 minutes"});
 }
 
@@ -59,7 +59,7 @@ TEST_F(EngineStepTest, lostAntennaEndsOperationWithoutAnEmptyOffTheAirBox) {
             Texts{"Antenna blew down in the wind\n\rNo way to fix it this weekend - QRT"});
   EXPECT_EQ(Log(), Texts{"1977/11/18|21:00| - End of operation"});
   EXPECT_FALSE(g.IsEnabled(Button::CallCq));
-  EXPECT_TRUE(g.Operating);
+  EXPECT_TRUE(g.clock.Operating);
 
   // "QRV" brings the controls back without a new start line.
   GoOnTheAir(g);
@@ -73,13 +73,13 @@ constexpr NoResponseKind kAllKinds[] = {NoResponseKind::NoResponse, NoResponseKi
 
 TEST_F(EngineStepTest, noResponseLinesByKindUnlessSilent) {
   for (NoResponseKind kind : kAllKinds) NoResponse(g, kind);
-  g.AutoCQ = true, g.AutoCQCount = 7;
+  g.radio.AutoCQ = true, g.radio.AutoCQCount = 7;
   NoResponse(g, NoResponseKind::NoResponseToCall);
   EXPECT_EQ(g.Lines(MemoId::Incoming),
             (Texts{"*** No response", "*** Nothing heard", "*** No response", "",
                    "*** No response to call number 7"}));
   g.ClearMemo(MemoId::Incoming);
-  g.SilentMode = true;
+  g.options.SilentMode = true;
   for (NoResponseKind kind : kAllKinds) NoResponse(g, kind);
   EXPECT_TRUE(g.Lines(MemoId::Incoming).empty());
 }

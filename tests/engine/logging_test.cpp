@@ -21,33 +21,33 @@ class LoggingTest : public testing::ContactTest {
   }
 
   void CopyEverything() {
-    for (int part : {0, 1, 2, 3, 4, 5}) g.PartReceived.entries()[part] = true;
-    g.ExchangeSent = true;
+    for (int part : {0, 1, 2, 3, 4, 5}) g.contact.PartReceived.entries()[part] = true;
+    g.contact.ExchangeSent = true;
   }
 };
 
 TEST_F(LoggingTest, refusesUntilTheExchangeIsSent) {
   CopyEverything();
-  g.ExchangeSent = false;
+  g.contact.ExchangeSent = false;
   LogQso(g);
   EXPECT_EQ(LastIncoming(), "RPT?");
   EXPECT_EQ(screen.messages, std::vector<std::string>{"Send the Contest Exchange first!"});
-  EXPECT_EQ(g.ErrorCount, 1);
+  EXPECT_EQ(g.log.ErrorCount, 1);
   EXPECT_TRUE(Logbook().empty());
-  EXPECT_EQ(g.Mynumber, 1);
+  EXPECT_EQ(g.log.Mynumber, 1);
 }
 
 TEST_F(LoggingTest, refusesAStationWorkedOnAnyBand) {
   CopyEverything();
-  g.StationWorked[1] = StationLogState::Worked;
-  g.StationBand[1] = "80";
-  g.StationState = ssCalledMe;
+  g.pool.stations[1].worked = StationLogState::Worked;
+  g.pool.stations[1].band = "80";
+  g.contact.StationState = ssCalledMe;
   LogQso(g);
   EXPECT_EQ(screen.messages, std::vector<std::string>{"Duplicate! K1ABC was worked on 80"});
-  EXPECT_EQ(g.DupeCount, 1);
-  EXPECT_EQ(g.ErrorCount, 0);
-  EXPECT_TRUE(g.ExchangeSent);
-  EXPECT_EQ(g.StationState, ssCalledMe);
+  EXPECT_EQ(g.log.DupeCount, 1);
+  EXPECT_EQ(g.log.ErrorCount, 0);
+  EXPECT_TRUE(g.contact.ExchangeSent);
+  EXPECT_EQ(g.contact.StationState, ssCalledMe);
   EXPECT_TRUE(Logbook().empty());
 }
 
@@ -67,31 +67,31 @@ TEST_F(LoggingTest, incompleteDataNamesEveryMissingPart) {
   int errors = 0;
   for (const auto& c : cases) {
     CopyEverything();
-    g.PartReceived[Part::CheckWord] = false;  // the word "Check" is never asked for
-    for (int part : c.missing) g.PartReceived.entries()[part] = false;
+    g.contact.PartReceived[Part::CheckWord] = false;  // the word "Check" is never asked for
+    for (int part : c.missing) g.contact.PartReceived.entries()[part] = false;
     LogQso(g);
     EXPECT_EQ(screen.TakeMessages(), std::vector<std::string>{c.text});
-    EXPECT_EQ(g.ErrorCount, ++errors);
+    EXPECT_EQ(g.log.ErrorCount, ++errors);
   }
   EXPECT_TRUE(Logbook().empty());
 }
 
 TEST_F(LoggingTest, loggedContactScoresAndMarksTheStationWorked) {
   CopyEverything();
-  g.StationState = ssCalledMe;
+  g.contact.StationState = ssCalledMe;
   SetFieldText(g, Field::Call, "K1ABC");
   Script({9});  // no next caller
   LogQso(g);
   ASSERT_EQ(Logbook().size(), 1u);
   EXPECT_EQ(Logbook()[0], "1977/11/18|21:00|K1ABC     | 20|    7| B | 69| CT  |    1");
-  EXPECT_EQ(g.Mynumber, 2);
+  EXPECT_EQ(g.log.Mynumber, 2);
   EXPECT_EQ(g.qsoNumberText, "2");
-  EXPECT_EQ(g.SectionsWorked, 1);
-  EXPECT_EQ(g.SectionStatus[0], SectionState::Worked);
-  EXPECT_EQ(g.StationWorked[1], StationLogState::Worked);
-  EXPECT_EQ(g.StationBand[1], "20");
-  EXPECT_FALSE(g.ExchangeSent);
-  EXPECT_EQ(g.StationState, ssNone);  // AutoClear
+  EXPECT_EQ(g.log.SectionsWorked, 1);
+  EXPECT_EQ(g.map.SectionStatus[0], SectionState::Worked);
+  EXPECT_EQ(g.pool.stations[1].worked, StationLogState::Worked);
+  EXPECT_EQ(g.pool.stations[1].band, "20");
+  EXPECT_FALSE(g.contact.ExchangeSent);
+  EXPECT_EQ(g.contact.StationState, ssNone);  // AutoClear
   EXPECT_EQ(FieldText(Field::Call), "");
   EXPECT_EQ(g.StatusText(StatusPanel::Score), "2");
   EXPECT_TRUE(screen.messages.empty());
@@ -101,7 +101,7 @@ TEST_F(LoggingTest, loggedContactScoresAndMarksTheStationWorked) {
   CopyEverything();
   Script({9});
   LogQso(g);
-  EXPECT_EQ(g.SectionsWorked, 1);
+  EXPECT_EQ(g.log.SectionsWorked, 1);
   EXPECT_EQ(g.StatusText(StatusPanel::Score), "4");
 }
 
@@ -111,12 +111,12 @@ TEST_F(LoggingTest, onlyALoggedContactMovesTheRecoveryCheckpoint) {
   const int before = g.checkpoints;
   LogQso(g);  // exchange not sent
   CopyEverything();
-  g.PartReceived[Part::Check] = false;
+  g.contact.PartReceived[Part::Check] = false;
   LogQso(g);  // data incomplete
   EXPECT_EQ(g.checkpoints, before);
 
   CopyEverything();
-  g.StationState = ssCalledMe;
+  g.contact.StationState = ssCalledMe;
   Script({9});  // no next caller
   LogQso(g);
   ASSERT_EQ(Logbook().size(), 1u);
@@ -124,21 +124,21 @@ TEST_F(LoggingTest, onlyALoggedContactMovesTheRecoveryCheckpoint) {
 }
 
 TEST_F(LoggingTest, logLinesKeepTheirColumnsWhateverTheyHold) {
-  g.AutoClear = false;
+  g.options.AutoClear = false;
   const std::pair<const char*, const char*> stations[] = {
       {"W3/Q3CCC", "NWT"}, {"K1A", "CT"}, {"KH6ABCDEFG", "NYLI"}, {"N2EQ", "E"}};
   for (auto [call, section] : stations) {
-    g.StationIndex = 2;
-    g.StationWorked[2] = StationLogState::NotWorked;
-    g.Hiscall = call;
-    g.Hissection = section;
-    g.Hisnumber = PadLeft(std::to_string(g.Mynumber * 37), 4, ' ');
+    g.contact.StationIndex = 2;
+    g.pool.stations[2].worked = StationLogState::NotWorked;
+    g.contact.Hiscall = call;
+    g.contact.Hissection = section;
+    g.contact.Hisnumber = PadLeft(std::to_string(g.log.Mynumber * 37), 4, ' ');
     CopyEverything();
     Script({9});
     LogQso(g);
   }
-  g.Mynumber = 1234;
-  g.StationWorked[2] = StationLogState::NotWorked;
+  g.log.Mynumber = 1234;
+  g.pool.stations[2].worked = StationLogState::NotWorked;
   CopyEverything();
   Script({9});
   LogQso(g);
@@ -171,11 +171,11 @@ TEST_F(LoggingTest, nextCallerFollowsActivityOnlyWhileTheContactIsInHand) {
       {false, 8, {8, 1}, true},   // then 2 in 10 of the rest
   };
   for (const auto& c : cases) {
-    g.AutoClear = c.autoClear;
-    g.Activity = c.activity;
-    g.StationState = ssCalledMe;
-    g.StationWorked[1] = StationLogState::NotWorked;
-    g.StationIndex = 1;
+    g.options.AutoClear = c.autoClear;
+    g.clock.Activity = c.activity;
+    g.contact.StationState = ssCalledMe;
+    g.pool.stations[1].worked = StationLogState::NotWorked;
+    g.contact.StationIndex = 1;
     CopyEverything();
     g.ClearMemo(MemoId::Incoming);
     random.script.clear();
@@ -193,60 +193,61 @@ TEST_F(LoggingTest, checkLogAnswersForTheCallsignFirstThenTheSection) {
   EXPECT_EQ(screen.TakeMessages(), std::vector<std::string>{"Check What?"});
   EXPECT_EQ(ClockSeconds() - before, 2);
 
-  g.PartReceived[Part::Call] = true;
+  g.contact.PartReceived[Part::Call] = true;
   before = ClockSeconds();
   CheckLog(g);
   EXPECT_EQ(screen.TakeMessages(), std::vector<std::string>{"K1ABC Not yet worked"});
   EXPECT_EQ(ClockSeconds() - before, 5);
 
   // Both copied and not worked: only the section is reported.
-  g.PartReceived[Part::Section] = true;
-  g.SectionStatus[0] = SectionState::Heard;
+  g.contact.PartReceived[Part::Section] = true;
+  g.map.SectionStatus[0] = SectionState::Heard;
   CheckLog(g);
   EXPECT_EQ(screen.TakeMessages(), std::vector<std::string>{"CT is Needed"});
-  g.SectionStatus[0] = SectionState::Worked;
+  g.map.SectionStatus[0] = SectionState::Worked;
   CheckLog(g);
   EXPECT_EQ(screen.TakeMessages(), std::vector<std::string>{"CT has been Worked"});
 
-  g.StationWorked[1] = StationLogState::Worked;
-  g.StationBand[1] = "15";
+  g.pool.stations[1].worked = StationLogState::Worked;
+  g.pool.stations[1].band = "15";
   CheckLog(g);
   EXPECT_EQ(screen.TakeMessages(), std::vector<std::string>{"K1ABC Worked on 15"});
 
-  g.PartReceived[Part::Call] = false;
-  g.SectionStatus[0] = SectionState::Needed;
+  g.contact.PartReceived[Part::Call] = false;
+  g.map.SectionStatus[0] = SectionState::Needed;
   CheckLog(g);
   EXPECT_EQ(screen.TakeMessages(), std::vector<std::string>{"CT is Needed"});
 }
 
 TEST_F(LoggingTest, stationWithoutASectionIsLoggedWithoutCreditingOne) {
   // Before any station was drawn: the start index 666 has no section.
-  g.StationIndex = 666;
-  g.AutoClear = false;
+  g.contact.StationIndex = 666;
+  g.options.AutoClear = false;
   TypeField(g, Field::Number, "12");
   TypeField(g, Field::Precedence, "a");
   TypeField(g, Field::Call, "k1abc");
   TypeField(g, Field::Check, "69");
   TypeField(g, Field::Section, "ct");
-  g.ExchangeSent = true;
+  g.contact.ExchangeSent = true;
   CheckLog(g);
   EXPECT_TRUE(screen.TakeMessages().empty());
   Script({9});
   LogQso(g);
   ASSERT_EQ(Logbook().size(), 1u);
   EXPECT_NE(Logbook()[0].find("|K1ABC     | 20|"), std::string::npos);
-  EXPECT_EQ(g.SectionsWorked, 0);
-  for (int s = 0; s < kSectionSlots; ++s) EXPECT_EQ(g.SectionStatus[s], SectionState::Needed) << s;
-  EXPECT_EQ(g.Mynumber, 2);
+  EXPECT_EQ(g.log.SectionsWorked, 0);
+  for (int s = 0; s < kSectionSlots; ++s)
+    EXPECT_EQ(g.map.SectionStatus[s], SectionState::Needed) << s;
+  EXPECT_EQ(g.log.Mynumber, 2);
 
   // Only the section copied: "Check log" has nothing to say about it.
-  g.PartReceived[Part::Call] = false;
+  g.contact.PartReceived[Part::Call] = false;
   CheckLog(g);
   EXPECT_TRUE(screen.TakeMessages().empty());
 
   // Indices outside the pool: logged, nothing marked, nothing read.
   for (int index : {-1, kPoolSize, 100000}) {
-    g.StationIndex = index;
+    g.contact.StationIndex = index;
     CopyEverything();
     Script({9});
     LogQso(g);
@@ -254,7 +255,7 @@ TEST_F(LoggingTest, stationWithoutASectionIsLoggedWithoutCreditingOne) {
     EXPECT_TRUE(screen.TakeMessages().empty()) << index;
   }
   EXPECT_EQ(Logbook().size(), 4u);
-  EXPECT_EQ(g.SectionsWorked, 0);
+  EXPECT_EQ(g.log.SectionsWorked, 0);
 }
 
 TEST_F(LoggingTest, wholeContactFromACQToTheLog) {
@@ -264,7 +265,7 @@ TEST_F(LoggingTest, wholeContactFromACQToTheLog) {
   Script({1, 1, 0, 0, 0, 0, 5, 5, 5, 5, 5, 5, 9});
   CallCq(g);
   EXPECT_EQ(LastIncoming(), "Q1AAA UR 1 B K1ABC Check 69 MDC");
-  EXPECT_EQ(g.StationState, ssCalledMe);
+  EXPECT_EQ(g.contact.StationState, ssCalledMe);
   EXPECT_EQ(g.callButtonCaption, "Call Stn");
 
   // The station does not ask for a repeat and confirms.
@@ -279,7 +280,7 @@ TEST_F(LoggingTest, wholeContactFromACQToTheLog) {
   LogQso(g);
   ASSERT_EQ(Logbook().size(), 1u);
   EXPECT_EQ(Logbook()[0], "1977/11/18|21:00|K1ABC     | 20|    1| B | 69| MDC |    1");
-  EXPECT_EQ(g.SectionsWorked, 1);
+  EXPECT_EQ(g.log.SectionsWorked, 1);
   EXPECT_EQ(g.StatusText(StatusPanel::Qsos), "1");
   EXPECT_EQ(g.StatusText(StatusPanel::Score), "2");
   EXPECT_TRUE(AllScriptUsed());
@@ -291,7 +292,7 @@ TEST_F(LoggingTest, wholeContactFoundByTuning) {
   // twice.
   Script({1, 0, 0, 1, 1, 0, 4, 0});
   TuneBand(g);
-  EXPECT_EQ(g.StationState, ssHeardCQ);
+  EXPECT_EQ(g.contact.StationState, ssHeardCQ);
   EXPECT_EQ(Incoming(), (std::vector<std::string>{"CQ CQ CQ DE W6XYZ", "CQ CQ CQ DE W6XYZ"}));
   // Heard at the first call, and answers the player.
   Script({0, 0, 7, 0, 0, 5, 5, 5, 5, 5, 9});
@@ -304,7 +305,7 @@ TEST_F(LoggingTest, wholeContactFoundByTuning) {
   LogQso(g);
   ASSERT_EQ(Logbook().size(), 1u);
   EXPECT_EQ(Logbook()[0], "1977/11/18|21:00|W6XYZ     | 20|    1| B | 52| VA  |    1");
-  EXPECT_EQ(g.SectionStatus[24], SectionState::Worked);
+  EXPECT_EQ(g.map.SectionStatus[24], SectionState::Worked);
   EXPECT_TRUE(AllScriptUsed());
 }
 

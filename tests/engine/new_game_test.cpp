@@ -18,10 +18,10 @@ class NewGameTest : public GameTest {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     g.folder = folder;
-    g.Day = 20, g.Mynumber = 40, g.SectionsWorked = 12, g.Operating = true;
-    g.SectionStatus[5] = SectionState::Worked, g.SectionStatus[76] = SectionState::Worked,
-    g.StationCall[3200] = "K9ZZZ";
-    g.StationMax = 7, g.Band = "20";
+    g.clock.Day = 20, g.log.Mynumber = 40, g.log.SectionsWorked = 12, g.clock.Operating = true;
+    g.map.SectionStatus[5] = SectionState::Worked, g.map.SectionStatus[76] = SectionState::Worked,
+    g.pool.stations[3200].call = "K9ZZZ";
+    g.pool.StationMax = 7, g.radio.Band = "20";
     g.AppendLine(MemoId::Log, "a contact");
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
@@ -31,31 +31,31 @@ class NewGameTest : public GameTest {
 TEST_F(NewGameTest, resetsTheContestAndLoadsThePool) {
   WriteStationList();
   NewGame(g);
-  EXPECT_EQ(g.Day, 18);
-  EXPECT_EQ(g.Mynumber, 1);
-  EXPECT_EQ(g.SectionsWorked, 0);
-  EXPECT_FALSE(g.Operating);
-  EXPECT_EQ(g.SectionStatus[5], SectionState::Needed);
+  EXPECT_EQ(g.clock.Day, 18);
+  EXPECT_EQ(g.log.Mynumber, 1);
+  EXPECT_EQ(g.log.SectionsWorked, 0);
+  EXPECT_FALSE(g.clock.Operating);
+  EXPECT_EQ(g.map.SectionStatus[5], SectionState::Needed);
   EXPECT_TRUE(Log().empty());
-  EXPECT_EQ(g.StationMax, 1);
-  EXPECT_EQ(g.StationSection[2], kNoSection);
-  EXPECT_EQ(g.Band, "40");
+  EXPECT_EQ(g.pool.StationMax, 1);
+  EXPECT_EQ(g.pool.stations[2].section, kNoSection);
+  EXPECT_EQ(g.radio.Band, "40");
   EXPECT_EQ(g.bandBox, "40");
   EXPECT_EQ(g.qsoNumberText, "1");
-  EXPECT_EQ(g.SectionStatus[76], SectionState::Worked);  // beyond the range the reset covers
-  EXPECT_EQ(g.StationCall[3200], "K9ZZZ");
+  EXPECT_EQ(g.map.SectionStatus[76], SectionState::Worked);  // beyond the range the reset covers
+  EXPECT_EQ(g.pool.stations[3200].call, "K9ZZZ");
 }
 
 TEST_F(NewGameTest, newButtonAsksAndEnablesTheControlsOnlyUnderAssist) {
   WriteStationList();
   screen.answers = {false, true};
   StartNewGame(g);
-  EXPECT_EQ(g.Mynumber, 40);
+  EXPECT_EQ(g.log.Mynumber, 40);
 
-  g.Assist = false;
+  g.options.Assist = false;
   StartNewGame(g);
   EXPECT_EQ(screen.questions, (Texts{"Are you sure ?", "Are you sure ?"}));
-  EXPECT_EQ(g.Mynumber, 1);
+  EXPECT_EQ(g.log.Mynumber, 1);
   EXPECT_FALSE(g.IsEnabled(Button::CallCq));
 }
 

@@ -27,9 +27,9 @@ class NextStepTest : public testing::ContactTest {
   }
 
   void InContact(bool sent) {
-    g.StationState = ssCalledMe;
-    for (int part : {0, 1, 2, 3, 4, 5, 7}) g.PartReceived.entries()[part] = true;
-    g.ExchangeSent = sent;
+    g.contact.StationState = ssCalledMe;
+    for (int part : {0, 1, 2, 3, 4, 5, 7}) g.contact.PartReceived.entries()[part] = true;
+    g.contact.ExchangeSent = sent;
   }
 };
 
@@ -71,17 +71,18 @@ TEST_F(NextStepTest, eachStateCallsForAStepTheGameTakes) {
     SCOPED_TRACE(::testing::Message() << "state " << int(c.state) << " copied " << c.copied);
     InHand(1, "   7", "B", "69", "CT");
     InContact(c.sent);
-    g.StationState = c.state;
-    if (c.copied == NoCall) g.PartReceived[Part::Call] = false;
-    if (c.copied == BlankCall) g.Hiscall = "";
-    if (c.copied == NoCheck) g.PartReceived[Part::Check] = false;
-    if (c.copied == NoSection) g.PartReceived[Part::Section] = false;
-    if (c.copied == BlankSection) g.Hissection = "";
-    g.StationWorked[1] = c.workedBefore ? StationLogState::Worked : StationLogState::NotWorked;
+    g.contact.StationState = c.state;
+    if (c.copied == NoCall) g.contact.PartReceived[Part::Call] = false;
+    if (c.copied == BlankCall) g.contact.Hiscall = "";
+    if (c.copied == NoCheck) g.contact.PartReceived[Part::Check] = false;
+    if (c.copied == NoSection) g.contact.PartReceived[Part::Section] = false;
+    if (c.copied == BlankSection) g.contact.Hissection = "";
+    g.pool.stations[1].worked =
+        c.workedBefore ? StationLogState::Worked : StationLogState::NotWorked;
     EXPECT_EQ(ChooseNextStep(g), c.step);
   }
   // The buttons off mid-contest (a mishap without Assist): back on the air.
-  g.StationState = ssNone;
+  g.contact.StationState = ssNone;
   g.SetButtonEnabled(Button::CallCq, false);
   EXPECT_EQ(ChooseNextStep(g), NextStep::GoOnTheAir);
 }
@@ -90,22 +91,22 @@ TEST_F(NextStepTest, eachStateCallsForAStepTheGameTakes) {
 // to ask, and Log QSO refuses a contact without callsign or section.
 TEST_F(NextStepTest, aContactClearedByAMishapIsNeverLogged) {
   InContact(true);
-  g.PartReceived[Part::Call] = false;
-  g.PartReceived[Part::Section] = false;
-  g.StationState = ssNone;  // what the mishap's clear leaves
+  g.contact.PartReceived[Part::Call] = false;
+  g.contact.PartReceived[Part::Section] = false;
+  g.contact.StationState = ssNone;  // what the mishap's clear leaves
   ClearContact(g);
   Script({0});  // AGN's delay
   AskForRepeat(g);
   EXPECT_EQ(LastOutgoing(), "AGN");
   EXPECT_EQ(LastIncoming(), "*** No response");
-  EXPECT_FALSE(g.PartReceived[Part::Call]);
+  EXPECT_FALSE(g.contact.PartReceived[Part::Call]);
 
   // Even with every part marked received, blank call and section are missing.
-  for (int part = 0; part < 8; ++part) g.PartReceived.entries()[part] = true;
-  g.StationState = ssCalledMe;
-  g.ExchangeSent = true;
-  g.Hiscall = "";
-  g.Hissection = "";
+  for (int part = 0; part < 8; ++part) g.contact.PartReceived.entries()[part] = true;
+  g.contact.StationState = ssCalledMe;
+  g.contact.ExchangeSent = true;
+  g.contact.Hiscall = "";
+  g.contact.Hissection = "";
   LogQso(g);
   EXPECT_TRUE(Logbook().empty());
   ASSERT_FALSE(screen.messages.empty());
@@ -113,12 +114,12 @@ TEST_F(NextStepTest, aContactClearedByAMishapIsNeverLogged) {
 }
 
 TEST_F(NextStepTest, eachStepSendsWhatItsButtonSends) {
-  g.StationState = ssNone;
+  g.contact.StationState = ssNone;
   EXPECT_TRUE(RunNextStep(g));
   EXPECT_EQ(LastOutgoing(), "Tovk de Q1AAA SS");
 
   InHand(1, "   7", "B", "69", "CT");
-  g.StationState = ssHeardCQ;
+  g.contact.StationState = ssHeardCQ;
   EXPECT_TRUE(RunNextStep(g));
   EXPECT_EQ(LastOutgoing(), "K1ABC DE Q1AAA");
 
@@ -127,7 +128,7 @@ TEST_F(NextStepTest, eachStepSendsWhatItsButtonSends) {
   EXPECT_EQ(LastOutgoing(), "K1ABC UR 1 A Q1AAA Check 68 MDC");
 
   InContact(true);
-  g.PartReceived[Part::Check] = false;
+  g.contact.PartReceived[Part::Check] = false;
   EXPECT_TRUE(RunNextStep(g));
   EXPECT_EQ(LastOutgoing(), "AGN");
 }
@@ -139,23 +140,23 @@ TEST_F(NextStepTest, everythingReceivedSendsQslThenLogsInOnePress) {
   EXPECT_EQ(LastOutgoing(), "QSL");
   ASSERT_EQ(Logbook().size(), 1u);
   EXPECT_NE(Logbook()[0].find("K1ABC"), std::string::npos);
-  EXPECT_EQ(g.Mynumber, 2);
-  EXPECT_FALSE(g.ExchangeSent);
-  EXPECT_EQ(g.ErrorCount, 0);
+  EXPECT_EQ(g.log.Mynumber, 2);
+  EXPECT_FALSE(g.contact.ExchangeSent);
+  EXPECT_EQ(g.log.ErrorCount, 0);
   EXPECT_TRUE(screen.messages.empty());
   EXPECT_TRUE(AllScriptUsed());
 }
 
 TEST_F(NextStepTest, theLogIsLeftOutWhenTheQslEndsTheContest) {
   InContact(true);
-  g.Day = 21;  // past 03:00 on the last day: the QSL's refresh ends the contest
-  g.Hour = 3;
+  g.clock.Day = 21;  // past 03:00 on the last day: the QSL's refresh ends the contest
+  g.clock.Hour = 3;
   EXPECT_TRUE(RunNextStep(g));
   EXPECT_EQ(LastOutgoing(), "QSL");
   EXPECT_EQ(screen.messages, std::vector<std::string>{"Contest is over"});
   EXPECT_TRUE(Logbook().empty());
-  EXPECT_EQ(g.ErrorCount, 0);
-  EXPECT_EQ(g.Mynumber, 1);
+  EXPECT_EQ(g.log.ErrorCount, 0);
+  EXPECT_EQ(g.log.Mynumber, 1);
 }
 
 TEST_F(NextStepTest, aDisabledButtonMakesTheStepDoNothing) {
@@ -173,14 +174,14 @@ TEST_F(NextStepTest, aDisabledButtonMakesTheStepDoNothing) {
   g.SetButtonEnabled(Button::Qrv, false);  // else Call CQ off means "QRV"
   for (const auto& c : cases) {
     InContact(c.sent);
-    g.StationState = c.state;
+    g.contact.StationState = c.state;
     g.SetButtonEnabled(c.button, false);
     EXPECT_FALSE(RunNextStep(g)) << int(c.state);
     g.SetButtonEnabled(c.button, true);
   }
   // Repeat, with a part missing after the exchange was sent.
   InContact(true);
-  g.PartReceived[Part::Number] = false;
+  g.contact.PartReceived[Part::Number] = false;
   g.SetButtonEnabled(Button::Repeat, false);
   EXPECT_FALSE(RunNextStep(g));
 
@@ -208,11 +209,11 @@ TEST(NextStepContestTest, enterAlonePlaysWholeContests) {
       ASSERT_TRUE(taken) << "step " << int(ChooseNextStep(g)) << " refused after " << presses;
       ASSERT_LT(++presses, 400000) << "contest never ends";
     }
-    const int contacts = g.Mynumber - 1;
+    const int contacts = g.log.Mynumber - 1;
     std::printf("[ figures  ] seed %llu: %ld presses, %d contacts, %d lids\n",
-                static_cast<unsigned long long>(seed), presses, contacts, g.ErrorCount);
+                static_cast<unsigned long long>(seed), presses, contacts, g.log.ErrorCount);
     EXPECT_GE(contacts, 500);
-    EXPECT_LT(g.ErrorCount * 100, contacts);
+    EXPECT_LT(g.log.ErrorCount * 100, contacts);
   }
 }
 

@@ -13,29 +13,29 @@ class SendingTest : public testing::ContactTest {
   SendingTest() {
     Pool({{"K1ABC", 0}, {"W6XYZ", 40}, {"N2EQ", 8}});
     InHand(0, "   7", "B", "69", "CT");
-    g.Mynumber = 5;
+    g.log.Mynumber = 5;
   }
 };
 
 TEST_F(SendingTest, sendingWithoutACallsignIsRefusedAndCountsAnError) {
-  g.PartReceived[Part::Section] = true;  // only the section was heard
-  g.CallAttempts = 2;
+  g.contact.PartReceived[Part::Section] = true;  // only the section was heard
+  g.contact.CallAttempts = 2;
   int before = ClockSeconds();
   for (Button sender : {Button::SendMessage, Button::SendNumber}) {
     SendExchange(g, sender);
   }
   EXPECT_EQ(screen.messages,
             (std::vector<std::string>{"Callsign not heard", "Callsign not heard"}));
-  EXPECT_EQ(g.ErrorCount, 2);
-  EXPECT_EQ(g.CallAttempts, 0);
+  EXPECT_EQ(g.log.ErrorCount, 2);
+  EXPECT_EQ(g.contact.CallAttempts, 0);
   EXPECT_TRUE(Outgoing().empty());
-  EXPECT_FALSE(g.ExchangeSent);
+  EXPECT_FALSE(g.contact.ExchangeSent);
   EXPECT_EQ(ClockSeconds(), before);
 }
 
 TEST_F(SendingTest, wholeExchangeAndEachPartCountAsSent) {
-  g.PartReceived[Part::Call] = true;
-  g.StationState = ssHeardQRZ;
+  g.contact.PartReceived[Part::Call] = true;
+  g.contact.StationState = ssHeardQRZ;
   g.SetAutoCqTimer(true);
   struct Case {
     Button sender;
@@ -49,27 +49,27 @@ TEST_F(SendingTest, wholeExchangeAndEachPartCountAsSent) {
       {Button::SendSection, "MDC"},
   };
   for (const auto& c : cases) {
-    g.ExchangeSent = false;
-    g.StationState = ssHeardQRZ;
-    g.PartReceived[Part::Call] = true;
+    g.contact.ExchangeSent = false;
+    g.contact.StationState = ssHeardQRZ;
+    g.contact.PartReceived[Part::Call] = true;
     int before = ClockSeconds();
     // Longest clock step; then the station works somebody else (index 2).
     random.script.clear();
     Script({c.sender == Button::SendMessage ? 4 : 2, 0, 1});
     SendExchange(g, c.sender);
     EXPECT_EQ(LastOutgoing(), c.line);
-    EXPECT_TRUE(g.ExchangeSent);
+    EXPECT_TRUE(g.contact.ExchangeSent);
     EXPECT_EQ(ClockSeconds() - before, c.sender == Button::SendMessage ? 5 : 3);
-    EXPECT_EQ(g.StationState, ssQSOInProgress);
+    EXPECT_EQ(g.contact.StationState, ssQSOInProgress);
     EXPECT_EQ(LastIncoming(), "N2EQ DE K1ABC");
   }
   EXPECT_TRUE(g.autoCqTimer);  // sending leaves Auto CQ alone
 }
 
 TEST_F(SendingTest, stationThatCalledMeAsksForARepeatOrSendsItsExchangeAgain) {
-  g.PartReceived[Part::Call] = true;
-  g.StationState = ssCalledMe;
-  g.Assist = true;
+  g.contact.PartReceived[Part::Call] = true;
+  g.contact.StationState = ssCalledMe;
+  g.options.Assist = true;
   const char* requests[] = {"SORRY OM, QRM ... TRY AGAIN",
                             "SCT?",
                             "CHEK?",
@@ -83,15 +83,15 @@ TEST_F(SendingTest, stationThatCalledMeAsksForARepeatOrSendsItsExchangeAgain) {
     SendExchange(g, Button::SendMessage);
     EXPECT_EQ(LastIncoming(), requests[i]);
     EXPECT_EQ(g.TempText, requests[i]);
-    EXPECT_FALSE(g.ExchangeSent);
+    EXPECT_FALSE(g.contact.ExchangeSent);
     EXPECT_FALSE(g.IsEnabled(Button::LogQso));
-    EXPECT_EQ(g.StationState, ssCalledMe);
+    EXPECT_EQ(g.contact.StationState, ssCalledMe);
   }
   // PowerChance fails: the station repeats its exchange, and logging is allowed.
   Script({0, 6, 0, 0, 5, 5, 5, 5, 5, 9});
   SendExchange(g, Button::SendNumber);
   EXPECT_EQ(LastIncoming(), "Q1AAA UR 7 B K1ABC Check 69 CT");
-  EXPECT_TRUE(g.ExchangeSent);
+  EXPECT_TRUE(g.contact.ExchangeSent);
   EXPECT_TRUE(g.IsEnabled(Button::LogQso));
   EXPECT_TRUE(AllScriptUsed());
 }
@@ -103,14 +103,14 @@ TEST_F(SendingTest, qslIsAnsweredByTheStationOrQueried) {
   SendQsl(g);
   EXPECT_EQ(LastOutgoing(), "QSL");
   EXPECT_EQ(LastIncoming(), "QSL?");
-  EXPECT_FALSE(g.PartReceived[Part::Signoff]);
+  EXPECT_FALSE(g.contact.PartReceived[Part::Signoff]);
   EXPECT_FALSE(g.autoCqTimer);
   EXPECT_EQ(ClockSeconds() - before, 1);
 
   Script({2});
   SendQsl(g);
   EXPECT_EQ(LastIncoming(), "TU");
-  EXPECT_TRUE(g.PartReceived[Part::Signoff]);
+  EXPECT_TRUE(g.contact.PartReceived[Part::Signoff]);
 
   Script({5});
   SendQsl(g);
@@ -118,20 +118,20 @@ TEST_F(SendingTest, qslIsAnsweredByTheStationOrQueried) {
   SendQsl(g);
   EXPECT_EQ(Incoming()[Incoming().size() - 1], "TU");
   EXPECT_EQ(Incoming()[Incoming().size() - 2], "73 CUL");
-  EXPECT_FALSE(g.ExchangeSent);
-  EXPECT_EQ(g.StationState, ssNone);
+  EXPECT_FALSE(g.contact.ExchangeSent);
+  EXPECT_EQ(g.contact.StationState, ssNone);
 }
 
 TEST_F(SendingTest, agnMakesEvenAStationCallingCQSendItsExchange) {
-  g.StationState = ssHeardCQ;
-  g.PartReceived[Part::Call] = true;
+  g.contact.StationState = ssHeardCQ;
+  g.contact.PartReceived[Part::Call] = true;
   g.SetAutoCqTimer(true);
   int before = ClockSeconds();
   Script({2, 6, 0, 0, 5, 5, 5, 5, 5, 9});
   AskForRepeat(g);
   EXPECT_EQ(LastOutgoing(), "AGN");
   EXPECT_EQ(LastIncoming(), "Q1AAA UR 7 B K1ABC Check 69 CT");
-  EXPECT_EQ(g.StationState, ssCalledMe);
+  EXPECT_EQ(g.contact.StationState, ssCalledMe);
   EXPECT_FALSE(g.autoCqTimer);
   EXPECT_EQ(ClockSeconds() - before, 3);
 
@@ -141,15 +141,15 @@ TEST_F(SendingTest, agnMakesEvenAStationCallingCQSendItsExchange) {
 }
 
 TEST_F(SendingTest, b4EndsTheContactEightTimesInTen) {
-  g.PartReceived[Part::Call] = true;
-  g.StationState = ssCalledMe;
+  g.contact.PartReceived[Part::Call] = true;
+  g.contact.StationState = ssCalledMe;
   SetFieldText(g, Field::Call, "K1ABC");
   g.SetAutoCqTimer(true);
   int before = ClockSeconds();
   Script({1});
   SendWorkedBefore(g);
   EXPECT_EQ(LastOutgoing(), "B4");
-  EXPECT_EQ(g.StationState, ssCalledMe);
+  EXPECT_EQ(g.contact.StationState, ssCalledMe);
   EXPECT_EQ(FieldText(Field::Call), "K1ABC");
   EXPECT_TRUE(Incoming().empty());
   EXPECT_FALSE(g.autoCqTimer);
@@ -157,15 +157,15 @@ TEST_F(SendingTest, b4EndsTheContactEightTimesInTen) {
   Script({2, 5});
   SendWorkedBefore(g);
   EXPECT_TRUE(Incoming().empty());
-  EXPECT_EQ(g.StationState, ssNone);
+  EXPECT_EQ(g.contact.StationState, ssNone);
   EXPECT_EQ(FieldText(Field::Call), "");
-  EXPECT_FALSE(g.PartReceived[Part::Call]);
+  EXPECT_FALSE(g.contact.PartReceived[Part::Call]);
 
-  g.StationState = ssHeardCQ;
+  g.contact.StationState = ssHeardCQ;
   Script({9, 6});
   SendWorkedBefore(g);
   EXPECT_EQ(LastIncoming(), "SRI");
-  EXPECT_EQ(g.StationState, ssNone);
+  EXPECT_EQ(g.contact.StationState, ssNone);
   EXPECT_EQ(ClockSeconds(), before);
 }
 

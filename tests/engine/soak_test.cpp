@@ -52,17 +52,17 @@ class ContestWatch {
 
   // Checks the game after one action; a failure names the action.
   void Check(const char* action) {
-    ASSERT_LE(g_.StationMax, kPoolCapacity - 1) << action;
-    if (g_.StationIndex != 666) selected_ = true;
+    ASSERT_LE(g_.pool.StationMax, kPoolCapacity - 1) << action;
+    if (g_.contact.StationIndex != 666) selected_ = true;
     if (selected_) {
-      ASSERT_GE(g_.StationIndex, 0) << action;
-      ASSERT_LE(g_.StationIndex, g_.StationMax) << action;
+      ASSERT_GE(g_.contact.StationIndex, 0) << action;
+      ASSERT_LE(g_.contact.StationIndex, g_.pool.StationMax) << action;
     }
     int worked = static_cast<int>(
-        std::count(g_.SectionStatus.begin(), g_.SectionStatus.end(), SectionState::Worked));
-    ASSERT_EQ(g_.SectionsWorked, worked) << action;
+        std::count(g_.map.SectionStatus.begin(), g_.map.SectionStatus.end(), SectionState::Worked));
+    ASSERT_EQ(g_.log.SectionsWorked, worked) << action;
     ASSERT_EQ(g_.StatusText(StatusPanel::Score),
-              FormatScore(2 * g_.SectionsWorked * (g_.Mynumber - 1)))
+              FormatScore(2 * g_.log.SectionsWorked * (g_.log.Mynumber - 1)))
         << action;
     const auto& log = g_.Lines(MemoId::Log);
     for (; linesChecked_ < log.size(); ++linesChecked_) {
@@ -92,7 +92,7 @@ TEST(SoakTest, robotPlaysWholeContestsWithoutBreakingTheGame) {
     SeededRandom random(seed);
     Game g(screen, random);
     testing::StartRobotContest(g, stations.parent_path(), testing::OptionsForSeed(seed));
-    ASSERT_GT(g.StationMax, 0) << "no station list";
+    ASSERT_GT(g.pool.StationMax, 0) << "no station list";
     testing::Robot robot(g, screen, seed);
     ContestWatch watch(g);
     watch.Check("new game");
@@ -103,7 +103,7 @@ TEST(SoakTest, robotPlaysWholeContestsWithoutBreakingTheGame) {
       ASSERT_LT(robot.tally().actions, kMaxActionsPerContest) << "contest never ends";
     }
     EXPECT_TRUE(ContestIsOver(g));
-    EXPECT_EQ(watch.contacts(), g.Mynumber - 1);
+    EXPECT_EQ(watch.contacts(), g.log.Mynumber - 1);
     totalContacts += watch.contacts();
   }
   // Contacts are made: a robot that never logs would prove nothing.

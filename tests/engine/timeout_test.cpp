@@ -7,7 +7,7 @@ namespace {
 class TimeoutTest : public GameTest {
  protected:
   void SetUp() override {
-    g.Operating = true, g.Mynumber = 1, g.DayText = "18";
+    g.clock.Operating = true, g.log.Mynumber = 1, g.clock.DayText = "18";
     RefreshDisplay(g);
     screen.defaultAnswer = true;
   }
@@ -26,21 +26,21 @@ TEST_F(TimeoutTest, fifteenMinutesAtLeastOffTheAirUncounted) {
   TimeoutOf(0, 14);
   EXPECT_EQ(Messages(), Texts{kTooShort});
   EXPECT_EQ(screen.settingsPages, std::vector<SettingsPage>{SettingsPage::TimeOut});
-  EXPECT_TRUE(g.Operating);
+  EXPECT_TRUE(g.clock.Operating);
 
   TimeoutOf(0, 15);
-  EXPECT_EQ(g.Minute, 15);
-  EXPECT_EQ(g.OpMinutes, 0);
-  EXPECT_FALSE(g.Operating);
+  EXPECT_EQ(g.clock.Minute, 15);
+  EXPECT_EQ(g.clock.OpMinutes, 0);
+  EXPECT_FALSE(g.clock.Operating);
   EXPECT_TRUE(Log().empty());  // no line before the first contact
 }
 
 TEST_F(TimeoutTest, hoursAreUsedUpAndACancelledDialogKeepsTheMinutes) {
-  g.Mynumber = 2;
+  g.log.Mynumber = 2;
   TimeoutOf(1, 10);
   EXPECT_EQ(Log(), Texts{"1977/11/18|21:00|- Timeout for 1 Hours, and 10 minutes"});
-  EXPECT_EQ(g.Hour * 60 + g.Minute, 22 * 60 + 10);
-  EXPECT_EQ(g.TimeoutHours, 0);
+  EXPECT_EQ(g.clock.Hour * 60 + g.clock.Minute, 22 * 60 + 10);
+  EXPECT_EQ(g.options.TimeoutHours, 0);
 
   screen.settingsDialog = nullptr;  // Cancel: 0 hours and the last 10 minutes
   TakeTimeout(g);

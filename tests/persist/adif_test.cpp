@@ -38,7 +38,7 @@ TEST(AdifTest, handLoggedContactExports) {
   testing::RecordingScreen screen;
   testing::ScriptedRandom random;
   Game g{screen, random};
-  g.Mycall = "Q1AAA";
+  g.own.Mycall = "Q1AAA";
   g.Lines(MemoId::Log) = {"1977/11/18|21:00|K1ABC     | 40| 99999999| Z | XX| CT  |    1"};
   std::ostringstream out;
   ExportResult result = ExportAdif(g, out);
@@ -56,7 +56,7 @@ TEST(AdifTest, exportHasHeaderThenOneRecordPerContact) {
   testing::RecordingScreen screen;
   testing::ScriptedRandom random;
   Game g{screen, random};
-  g.Mycall = "Q1AAA";
+  g.own.Mycall = "Q1AAA";
   g.Lines(MemoId::Log) = {
       "1977/11/18|21:00|- Start of operation",
       "1977/11/18|21:05|K1ABC     | 40|   12| B | 69| CT  |    1",

@@ -103,7 +103,7 @@ TEST(CabrilloTest, handLoggedContactExportsWithEveryFieldApart) {
   testing::RecordingScreen screen;
   testing::ScriptedRandom random;
   Game g{screen, random};
-  g.Mycall = "Q1AAA";
+  g.own.Mycall = "Q1AAA";
   g.Lines(MemoId::Log) = {"1977/11/18|21:00|K1ABC     | 40| 99999999| Z | XX| CT  |    1",
                           "1977/11/18|21:02|K1 AB     | 40|   12| B | 69| Z   |    2"};
   std::ostringstream out;
@@ -131,11 +131,11 @@ class CabrilloExportTest : public ::testing::Test {
   Game g{screen, random};
 
   CabrilloExportTest() {
-    g.Mycall = "Q1AAA";
-    g.Myprec = "A";
-    g.Mycheck = "68";
-    g.Mynumber = 3;
-    g.SectionsWorked = 2;
+    g.own.Mycall = "Q1AAA";
+    g.own.Myprec = "A";
+    g.own.Mycheck = "68";
+    g.log.Mynumber = 3;
+    g.log.SectionsWorked = 2;
     g.Lines(MemoId::Log) = {
         "1977/11/18|21:00|- Start of operation",
         "1977/11/18|21:05|K1ABC     | 40|   12| B | 69| CT  |    1",
@@ -168,7 +168,7 @@ TEST_F(CabrilloExportTest, headerNamesTheContestStationAndClaimedScore) {
   EXPECT_TRUE(has("CLAIMED-SCORE: 8"));
   EXPECT_TRUE(has("CREATED-BY: Tovk 1.0"));
 
-  g.Myprec = "B";
+  g.own.Myprec = "B";
   lines = Export(result);
   EXPECT_TRUE(has("CATEGORY-POWER: HIGH"));
 }

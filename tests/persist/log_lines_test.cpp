@@ -140,12 +140,12 @@ class LoggedLineTest : public testing::ContactTest {};
 TEST_F(LoggedLineTest, aLoggedContactReadsBackAsLogged) {
   Pool({{"KA9ABCDEFG", 34}});
   InHand(0, "  12", "B", "69", "EBAY");
-  g.Mynumber = 7;
-  g.Day = 19;
-  g.HourText = "03";
-  g.MinuteText = "05";
-  g.ExchangeSent = true;
-  g.PartReceived.fill(true);
+  g.log.Mynumber = 7;
+  g.clock.Day = 19;
+  g.clock.HourText = "03";
+  g.clock.MinuteText = "05";
+  g.contact.ExchangeSent = true;
+  g.contact.PartReceived.fill(true);
   Script({9});  // no next caller
   LogQso(g);
 

@@ -31,14 +31,14 @@ class PracticeHistoryTest : public ::testing::Test {
   std::filesystem::path file = folder / "tovk-history.csv";
 
   PracticeHistoryTest() {
-    g.Mycall = "Q1AAA";
-    g.Myprec = "B";
-    g.Mynumber = 101;
-    g.SectionsWorked = 40;
-    g.DupeCount = 3;
-    g.ErrorCount = 7;
-    g.OpHours = 23;
-    g.OpMinutes = 5;
+    g.own.Mycall = "Q1AAA";
+    g.own.Myprec = "B";
+    g.log.Mynumber = 101;
+    g.log.SectionsWorked = 40;
+    g.log.DupeCount = 3;
+    g.log.ErrorCount = 7;
+    g.clock.OpHours = 23;
+    g.clock.OpMinutes = 5;
   }
 };
 
@@ -56,7 +56,7 @@ TEST_F(PracticeHistoryTest, firstRunCreatesHeaderAndLineBesideTheSettingsFile) {
 TEST_F(PracticeHistoryTest, laterRunsKeepEarlierLinesByteForByte) {
   std::string earlier = "run,call\n2024-01-01T00:00:00,\"Q1,AAA\",100,1,1,2,0,0,00:10\ngarbage";
   std::ofstream(file, std::ios::binary) << earlier;
-  g.Myprec = "A";
+  g.own.Myprec = "A";
   ASSERT_TRUE(AppendPracticeHistory(file, g, "2024-11-17T10:00:00"));
   EXPECT_EQ(ReadAll(file), earlier + "\n2024-11-17T10:00:00,Q1AAA,100,100,40,8000,3,7,23:05\n");
 }
@@ -88,7 +88,7 @@ TEST_F(PracticeHistoryTest, readerKeepsTheLastRunsAndPassesOverDamage) {
 }
 
 TEST_F(PracticeHistoryTest, whatIsAppendedReadsBackWithOrWithoutALogCheck) {
-  g.Mycall = "Q1,\"AA";
+  g.own.Mycall = "Q1,\"AA";
   ASSERT_TRUE(AppendPracticeHistory(file, g, "2024-11-16T21:30:00"));
   PracticeRun checked = PracticeRunOf(g, "2024-11-17T21:30:00");
   checked.accuracy = 93;

@@ -58,10 +58,10 @@ class SavedGameTest : public ::testing::Test {
 
   void SetUp() override {
     g.folder = folder.path();
-    g.StationMax = 2;
+    g.pool.StationMax = 2;
     for (int i = 0; i <= 2; ++i) {
-      g.StationCall[i] = "K" + std::to_string(i) + "AA";
-      g.StationBand[i] = "99";
+      g.pool.stations[i].call = "K" + std::to_string(i) + "AA";
+      g.pool.stations[i].band = "99";
     }
   }
 
@@ -105,15 +105,15 @@ TEST_F(SavedGameTest, emptyWindowsStartWithTheFourMarkersAndEveryLineEndsCrLf) {
 }
 
 TEST_F(SavedGameTest, writesValuesAndMarksInTheirForms) {
-  g.Operating = true;
-  g.PartReceived[Part::Call] = true;
-  g.Day = -3;
-  g.SectionStatus[0] = SectionState::Worked;
-  g.SectionStatus[1] = SectionState::Heard;
-  g.StationWorked[0] = StationLogState::Worked;
-  g.StationBand[0] = "20";
-  g.StationWorked[1] = StationLogState::Heard;
-  g.StationWorked[2] = static_cast<StationLogState>(3);  // no such state: written as X
+  g.clock.Operating = true;
+  g.contact.PartReceived[Part::Call] = true;
+  g.clock.Day = -3;
+  g.map.SectionStatus[0] = SectionState::Worked;
+  g.map.SectionStatus[1] = SectionState::Heard;
+  g.pool.stations[0].worked = StationLogState::Worked;
+  g.pool.stations[0].band = "20";
+  g.pool.stations[1].worked = StationLogState::Heard;
+  g.pool.stations[2].worked = static_cast<StationLogState>(3);  // no such state: written as X
   const std::string text = Written(g);
   EXPECT_NE(text.find("# End of Memos\r\n99999999\r\nZ\r\nQ2BBB\r\nXX\r\nNONE\r\nT\r\n"
                       "F\r\nF\r\nT\r\nF\r\nF\r\nF\r\nF\r\n0\r\n-3\r\n"),
@@ -135,32 +135,32 @@ TEST_F(SavedGameTest, handWrittenFileReadsIntoTheGameAndTheWindow) {
   EXPECT_EQ(g.Lines(MemoId::Incoming), (std::vector<std::string>{"QRZ de K9XYZ", ""}));
   EXPECT_EQ(g.Lines(MemoId::Log), std::vector<std::string>{"1977/11/18|21:05 QRV"});
   EXPECT_EQ(g.Lines(MemoId::Outgoing), std::vector<std::string>{"CQ SS"});
-  EXPECT_EQ(g.Hisnumber, " 12");
-  EXPECT_EQ(g.Hiscall, "K9XYZ");
-  EXPECT_EQ(g.Hissection, "IL");
-  EXPECT_TRUE(g.Operating);
-  EXPECT_EQ(g.PartReceived.entries(),
+  EXPECT_EQ(g.contact.Hisnumber, " 12");
+  EXPECT_EQ(g.contact.Hiscall, "K9XYZ");
+  EXPECT_EQ(g.contact.Hissection, "IL");
+  EXPECT_TRUE(g.clock.Operating);
+  EXPECT_EQ(g.contact.PartReceived.entries(),
             (std::array<bool, 8>{true, true, true, false, true, false, false, false}));
-  EXPECT_EQ(g.Day, 19);
-  EXPECT_EQ(g.DayText, "19");
-  EXPECT_EQ(g.Hour, 2);
-  EXPECT_EQ(g.Minute, 15);
-  EXPECT_EQ(g.Mynumber, 42);
-  EXPECT_EQ(g.StationState, ssCalledMe);
-  EXPECT_EQ(g.Band, "20");
-  EXPECT_EQ(g.ElapsedMinutes, 1234);
-  EXPECT_EQ(g.SectionStatus[4], SectionState::Worked);
-  EXPECT_EQ(g.SectionStatus[9], SectionState::Heard);
-  EXPECT_EQ(g.SectionStatus[0], SectionState::Needed);
-  EXPECT_EQ(g.StationCall[0], "W1AW");
-  EXPECT_EQ(g.StationBand[0], "20");
-  EXPECT_EQ(g.StationWorked[0], StationLogState::Worked);
-  EXPECT_EQ(g.StationWorked[1], StationLogState::NotWorked);
-  EXPECT_EQ(g.StationWorked[2], StationLogState::Heard);
+  EXPECT_EQ(g.clock.Day, 19);
+  EXPECT_EQ(g.clock.DayText, "19");
+  EXPECT_EQ(g.clock.Hour, 2);
+  EXPECT_EQ(g.clock.Minute, 15);
+  EXPECT_EQ(g.log.Mynumber, 42);
+  EXPECT_EQ(g.contact.StationState, ssCalledMe);
+  EXPECT_EQ(g.radio.Band, "20");
+  EXPECT_EQ(g.clock.ElapsedMinutes, 1234);
+  EXPECT_EQ(g.map.SectionStatus[4], SectionState::Worked);
+  EXPECT_EQ(g.map.SectionStatus[9], SectionState::Heard);
+  EXPECT_EQ(g.map.SectionStatus[0], SectionState::Needed);
+  EXPECT_EQ(g.pool.stations[0].call, "W1AW");
+  EXPECT_EQ(g.pool.stations[0].band, "20");
+  EXPECT_EQ(g.pool.stations[0].worked, StationLogState::Worked);
+  EXPECT_EQ(g.pool.stations[1].worked, StationLogState::NotWorked);
+  EXPECT_EQ(g.pool.stations[2].worked, StationLogState::Heard);
   // The window: QSO number, band box, section cells and the received parts.
   EXPECT_EQ(g.qsoNumberText, "42");
   EXPECT_EQ(g.bandBox, "20");
-  EXPECT_EQ(g.sectionCellColour[4], g.WorkedColour);
+  EXPECT_EQ(g.sectionCellColour[4], g.options.WorkedColour);
   EXPECT_EQ(g.fieldText[static_cast<int>(Field::Call)], "K9XYZ");
   EXPECT_EQ(g.fieldText[static_cast<int>(Field::Check)], "59");
   EXPECT_EQ(g.fieldText[static_cast<int>(Field::Section)], "");
@@ -170,11 +170,12 @@ TEST_F(SavedGameTest, handWrittenFileReadsIntoTheGameAndTheWindow) {
 TEST_F(SavedGameTest, playedGameComesBackAsItWas) {
   testing::RecordingScreen screen2;
   Game played{screen2, random};
-  played.StationMax = 3199;
+  played.pool.StationMax = 3199;
   for (int i = 0; i <= 3199; ++i) {
-    played.StationCall[i] = "W" + std::to_string(i);
-    played.StationBand[i] = i % 3 == 0 ? "40" : "99";
-    played.StationWorked[i] = i % 3 == 0 ? StationLogState::Worked : StationLogState::NotWorked;
+    played.pool.stations[i].call = "W" + std::to_string(i);
+    played.pool.stations[i].band = i % 3 == 0 ? "40" : "99";
+    played.pool.stations[i].worked =
+        i % 3 == 0 ? StationLogState::Worked : StationLogState::NotWorked;
   }
   played.AppendLine(MemoId::Incoming, "#$%&*  QRM  ##@$%&*");
   played.AppendLine(MemoId::Incoming, "");
@@ -182,42 +183,44 @@ TEST_F(SavedGameTest, playedGameComesBackAsItWas) {
   played.AppendLine(MemoId::Log, "1977/11/18|21:05  K9XYZ  12 B 59 IL");
   played.AppendLine(MemoId::Outgoing, "# End of sections");
   played.AppendLine(MemoId::Outgoing, "Tovk de Q1AAA SS \xC3\xA9");
-  played.Hiscall = "K9XYZ";
-  played.Hisnumber = "  12";
-  played.PartReceived.entries() = {true, false, true, false, true, true, false, true};
-  played.Operating = true;
-  played.CallAttempts = 3;
-  played.DupeCount = 2;
-  played.ErrorCount = 5;
-  played.OpHours = 7;
-  played.OpMinutes = 59;
-  played.Hour = 23;
-  played.Minute = 1;
-  played.Second = 58;
-  played.Mynumber = 321;
-  played.TenMetreZone = 4;
-  played.StationState = ssHeardSection;
-  played.SectionsWorked = 61;
-  played.Band = "15";
-  played.ElapsedMinutes = 2000;
+  played.contact.Hiscall = "K9XYZ";
+  played.contact.Hisnumber = "  12";
+  played.contact.PartReceived.entries() = {true, false, true, false, true, true, false, true};
+  played.clock.Operating = true;
+  played.contact.CallAttempts = 3;
+  played.log.DupeCount = 2;
+  played.log.ErrorCount = 5;
+  played.clock.OpHours = 7;
+  played.clock.OpMinutes = 59;
+  played.clock.Hour = 23;
+  played.clock.Minute = 1;
+  played.clock.Second = 58;
+  played.log.Mynumber = 321;
+  played.radio.TenMetreZone = 4;
+  played.contact.StationState = ssHeardSection;
+  played.log.SectionsWorked = 61;
+  played.radio.Band = "15";
+  played.clock.ElapsedMinutes = 2000;
   for (int i = 0; i < kSectionCount; ++i)
-    played.SectionStatus[i] = static_cast<SectionState>(i % 3);
+    played.map.SectionStatus[i] = static_cast<SectionState>(i % 3);
   const std::string text = Written(played);
 
   Game back{screen, random};
-  back.StationMax = 3199;
+  back.pool.StationMax = 3199;
   std::istringstream in(text);
   ASSERT_TRUE(ReadSavedGameFrom(back, in).ok);
   EXPECT_EQ(back.memo, played.memo);
-  EXPECT_EQ(back.Hiscall, "K9XYZ");
-  EXPECT_EQ(back.Hisnumber, "  12");
-  EXPECT_FALSE(back.PartReceived[Part::Signoff]);  // not kept in the file
-  back.PartReceived[Part::Signoff] = true;
-  EXPECT_EQ(back.PartReceived, played.PartReceived);
-  EXPECT_EQ(back.StationWorked, played.StationWorked);
-  EXPECT_EQ(back.StationCall, played.StationCall);
-  EXPECT_EQ(back.SectionStatus, played.SectionStatus);
-  EXPECT_EQ(back.StationState, ssHeardSection);
+  EXPECT_EQ(back.contact.Hiscall, "K9XYZ");
+  EXPECT_EQ(back.contact.Hisnumber, "  12");
+  EXPECT_FALSE(back.contact.PartReceived[Part::Signoff]);  // not kept in the file
+  back.contact.PartReceived[Part::Signoff] = true;
+  EXPECT_EQ(back.contact.PartReceived, played.contact.PartReceived);
+  for (int i = 0; i < kPoolSize; ++i) {
+    EXPECT_EQ(back.pool.stations[i].worked, played.pool.stations[i].worked) << "station " << i;
+    EXPECT_EQ(back.pool.stations[i].call, played.pool.stations[i].call) << "station " << i;
+  }
+  EXPECT_EQ(back.map.SectionStatus, played.map.SectionStatus);
+  EXPECT_EQ(back.contact.StationState, ssHeardSection);
   // Every value the file holds is back: writing again gives the same bytes.
   EXPECT_EQ(Written(back), text);
 }
@@ -248,7 +251,7 @@ TEST_F(SavedGameTest, numberBeyond32BitsIsAReadError) {
   const auto count = Read(FileText(Join(windows, values, SectionLines(-1, -1))));
   EXPECT_FALSE(count.ok);
   EXPECT_EQ(count.lines, 4 + 22);
-  EXPECT_EQ(g.Mynumber, 0);
+  EXPECT_EQ(g.log.Mynumber, 0);
 }
 
 TEST_F(SavedGameTest, valuesOutOfRangeAreTakenSafely) {
@@ -259,17 +262,17 @@ TEST_F(SavedGameTest, valuesOutOfRangeAreTakenSafely) {
   values[21] = "-7";    // Minute
   values[22] = "-3";    // Mynumber
   values[24] = "99";    // StationState
-  g.StationState = ssHeardCQ;
+  g.contact.StationState = ssHeardCQ;
   const auto windows = std::vector<std::string>{"#Memo1", "#Memo2", "#Memo3", "# End of Memos"};
   ASSERT_TRUE(Read(FileText(Join(windows, values, SectionLines(-1, -1),
                                  std::vector<std::string>{"# End of sections"})))
                   .ok);
-  EXPECT_EQ(g.DayText, "123");
-  EXPECT_EQ(g.OpMinutes, 0);
-  EXPECT_EQ(g.Minute, 0);
-  EXPECT_EQ(g.Hour, 0);
-  EXPECT_EQ(g.Mynumber, -3);
-  EXPECT_EQ(g.StationState, ssHeardCQ);
+  EXPECT_EQ(g.clock.DayText, "123");
+  EXPECT_EQ(g.clock.OpMinutes, 0);
+  EXPECT_EQ(g.clock.Minute, 0);
+  EXPECT_EQ(g.clock.Hour, 0);
+  EXPECT_EQ(g.log.Mynumber, -3);
+  EXPECT_EQ(g.contact.StationState, ssHeardCQ);
 }
 
 TEST_F(SavedGameTest, sectionLinesAreMatchedByNameAndLetter) {
@@ -282,42 +285,42 @@ TEST_F(SavedGameTest, sectionLinesAreMatchedByNameAndLetter) {
   ASSERT_TRUE(Read(FileText(Join(windows, Values(), sections,
                                  std::vector<std::string>{"# End of sections"})))
                   .ok);
-  EXPECT_EQ(g.SectionStatus[0], SectionState::Heard);
-  EXPECT_EQ(g.SectionStatus[1], SectionState::Worked);
-  EXPECT_EQ(g.SectionStatus[2], SectionState::Heard);
-  EXPECT_EQ(g.SectionStatus[3], SectionState::Heard);
-  EXPECT_EQ(g.SectionStatus[4], SectionState::Needed);
+  EXPECT_EQ(g.map.SectionStatus[0], SectionState::Heard);
+  EXPECT_EQ(g.map.SectionStatus[1], SectionState::Worked);
+  EXPECT_EQ(g.map.SectionStatus[2], SectionState::Heard);
+  EXPECT_EQ(g.map.SectionStatus[3], SectionState::Heard);
+  EXPECT_EQ(g.map.SectionStatus[4], SectionState::Needed);
 }
 
 TEST_F(SavedGameTest, fileEndingInsideTheStationLinesKeepsTheRestAndRefreshes) {
-  g.StationWorked[2] = StationLogState::Worked;
-  g.StationBand[2] = "80";
+  g.pool.stations[2].worked = StationLogState::Worked;
+  g.pool.stations[2].band = "80";
   const auto windows = std::vector<std::string>{"#Memo1", "#Memo2", "#Memo3", "# End of Memos"};
   const auto count =
       Restore(FileText(Join(windows, Values(), SectionLines(-1, -1),
                             std::vector<std::string>{"# End of sections", "0,W1AW,20,W"})));
   ASSERT_TRUE(count.ok);
-  EXPECT_EQ(g.StationCall[0], "W1AW");
-  EXPECT_EQ(g.StationCall[2], "K2AA");
-  EXPECT_EQ(g.StationWorked[2], StationLogState::Worked);
-  EXPECT_EQ(g.StationBand[2], "80");
+  EXPECT_EQ(g.pool.stations[0].call, "W1AW");
+  EXPECT_EQ(g.pool.stations[2].call, "K2AA");
+  EXPECT_EQ(g.pool.stations[2].worked, StationLogState::Worked);
+  EXPECT_EQ(g.pool.stations[2].band, "80");
   EXPECT_EQ(g.qsoNumberText, "42");
 }
 
 // The station list grew after the save: the end marker ends the station
 // lines and is never taken for the next station.
 TEST_F(SavedGameTest, shortGameOverALargerPoolStopsAtTheEndMarker) {
-  g.StationWorked[2] = StationLogState::NotWorked;
+  g.pool.stations[2].worked = StationLogState::NotWorked;
   const auto windows = std::vector<std::string>{"#Memo1", "#Memo2", "#Memo3", "# End of Memos"};
   const auto count =
       Read(FileText(Join(windows, Values(), SectionLines(-1, -1),
                          std::vector<std::string>{"# End of sections", "0,W1AW,20,W", "1,K1AA,99,N",
                                                   "# End of call states"})));
   ASSERT_TRUE(count.ok);
-  EXPECT_EQ(g.StationWorked[0], StationLogState::Worked);
-  EXPECT_EQ(g.StationCall[2], "K2AA");
-  EXPECT_EQ(g.StationBand[2], "99");
-  EXPECT_EQ(g.StationWorked[2], StationLogState::NotWorked);
+  EXPECT_EQ(g.pool.stations[0].worked, StationLogState::Worked);
+  EXPECT_EQ(g.pool.stations[2].call, "K2AA");
+  EXPECT_EQ(g.pool.stations[2].band, "99");
+  EXPECT_EQ(g.pool.stations[2].worked, StationLogState::NotWorked);
 }
 
 TEST_F(SavedGameTest, fileEndingBeforeTheSectionMarkerIsAReadError) {
@@ -333,15 +336,15 @@ TEST_F(SavedGameTest, latinOneWindowLineIsReadAsUtf8) {
 }
 
 TEST_F(SavedGameTest, saveIntoAMissingFolderReportsLineZeroAndLeavesNothing) {
-  g.SavedGameFile = (folder / "gone" / "game.sav").string();
+  g.options.SavedGameFile = (folder / "gone" / "game.sav").string();
   EXPECT_FALSE(WriteSavedGame(g));
-  EXPECT_EQ(screen.messages,
-            std::vector<std::string>{"Error writing file " + g.SavedGameFile + " in line 0"});
+  EXPECT_EQ(screen.messages, std::vector<std::string>{"Error writing file " +
+                                                      g.options.SavedGameFile + " in line 0"});
   EXPECT_TRUE(folder.Names().empty());
 }
 
 TEST_F(SavedGameTest, interruptedSaveLeavesTheOldFileByteForByte) {
-  g.SavedGameFile = "game.sav";
+  g.options.SavedGameFile = "game.sav";
   const std::string old = "an old game\r\n";
   WriteBytes(folder / "game.sav", old);
   g.AppendLine(MemoId::Log, "a contact");

@@ -92,28 +92,28 @@ TEST(SettingsFileTest, readsEveryFormOfValue) {
       "[Controls]\nDebug=1\nAutoClear=0\n"
       "[Calls]\nMycall=K9XYZ\nMyprec=B\nMycheck=77\n"
       "[Files]\nSaved game=/home/op/contest.sav\n");
-  EXPECT_EQ(s.Look.width, 700);
-  EXPECT_EQ(s.Look.incomingFont.name, "Fixed");
-  EXPECT_TRUE(s.Look.incomingWordwrap);
-  EXPECT_EQ(s.Look.logFont.height, -20);
-  EXPECT_TRUE(s.Debug);
-  EXPECT_FALSE(s.AutoClear);
-  EXPECT_EQ(s.Mycall, "K9XYZ");
-  EXPECT_EQ(s.Myprec, "B");
-  EXPECT_EQ(s.Mycheck, "77");
-  EXPECT_EQ(s.SavedGameFile, "/home/op/contest.sav");
+  EXPECT_EQ(s.options.Look.width, 700);
+  EXPECT_EQ(s.options.Look.incomingFont.name, "Fixed");
+  EXPECT_TRUE(s.options.Look.incomingWordwrap);
+  EXPECT_EQ(s.options.Look.logFont.height, -20);
+  EXPECT_TRUE(s.options.Debug);
+  EXPECT_FALSE(s.options.AutoClear);
+  EXPECT_EQ(s.own.Mycall, "K9XYZ");
+  EXPECT_EQ(s.own.Myprec, "B");
+  EXPECT_EQ(s.own.Mycheck, "77");
+  EXPECT_EQ(s.options.SavedGameFile, "/home/op/contest.sav");
 }
 
 TEST(SettingsFileTest, soundSectionIsReadInsideItsRangesAndAFileWithoutItKeepsTheDefaults) {
   const GameState old = Read("[Calls]\nMycall=K9XYZ\n");
-  EXPECT_EQ(old.Sound, SoundOptions{});
-  EXPECT_TRUE(old.Sound.on);
-  EXPECT_FALSE(old.Sound.copyByEar);
+  EXPECT_EQ(old.options.Sound, SoundOptions{});
+  EXPECT_TRUE(old.options.Sound.on);
+  EXPECT_FALSE(old.options.Sound.copyByEar);
 
   const GameState s = Read(
       "[Sound]\nSound=0\nVolume=55\nNoise=12\nFilter=2.4\nSpeech rate=150\n"
       "Copy by ear=1\nMonitor=1\n");
-  EXPECT_EQ(s.Sound, (SoundOptions{false, 55, 12, "2.4", 150, true, true}));
+  EXPECT_EQ(s.options.Sound, (SoundOptions{false, 55, 12, "2.4", 150, true, true}));
   const std::string written = SettingsFileText(s, "");
   EXPECT_NE(written.find("[Sound]\nSound=0\nVolume=55\nNoise=12\nFilter=2.4\nSpeech rate=150\n"
                          "Copy by ear=1\nMonitor=1\n"),
@@ -121,21 +121,22 @@ TEST(SettingsFileTest, soundSectionIsReadInsideItsRangesAndAFileWithoutItKeepsTh
 
   // Out of range: kept at the nearest end; no filter of the receiver: ignored.
   const GameState wild = Read("[Sound]\nVolume=400\nNoise=-3\nSpeech rate=20\nFilter=5.0\n");
-  EXPECT_EQ(wild.Sound.volume, 100);
-  EXPECT_EQ(wild.Sound.noise, 0);
-  EXPECT_EQ(wild.Sound.speechRate, 50);
-  EXPECT_EQ(wild.Sound.filter, "2.7");
+  EXPECT_EQ(wild.options.Sound.volume, 100);
+  EXPECT_EQ(wild.options.Sound.noise, 0);
+  EXPECT_EQ(wild.options.Sound.speechRate, 50);
+  EXPECT_EQ(wild.options.Sound.filter, "2.7");
 }
 
 TEST(SettingsFileTest, sectionAndKeyNamesMatchWithoutRegardToCase) {
   const GameState s = Read("[forms]\nterminal WIDTH=700\n[CALLS]\nmycall=K9XYZ\n");
-  EXPECT_EQ(s.Look.width, 700);
-  EXPECT_EQ(s.Mycall, "K9XYZ");
+  EXPECT_EQ(s.options.Look.width, 700);
+  EXPECT_EQ(s.own.Mycall, "K9XYZ");
 }
 
 TEST(SettingsFileTest, heardColourAsIdentifierHexOrDecimalGivesTheSameRed) {
   for (const char* text : {"clRed", "CLRED", "$000000FF", "255"}) {
-    EXPECT_EQ(Read(std::string("[Colours]\nHeard=") + text + "\n").HeardColour, 0x0000FF) << text;
+    EXPECT_EQ(Read(std::string("[Colours]\nHeard=") + text + "\n").options.HeardColour, 0x0000FF)
+        << text;
   }
 }
 
@@ -145,34 +146,34 @@ TEST(SettingsFileTest, neededThatIsNoColourStopsReadingThere) {
       "[Colours]\nNeeded=Purplish\nHeard=clRed\nWorked=clRed\nSections=1\n"
       "[Files]\nSaved game=other.sav\n");
   const GameState start;
-  EXPECT_EQ(s.Mycall, "K9XYZ");
-  EXPECT_EQ(s.NeededColour, start.NeededColour);
-  EXPECT_EQ(s.HeardColour, start.HeardColour);
-  EXPECT_EQ(s.WorkedColour, start.WorkedColour);
-  EXPECT_EQ(s.SectionsColour, start.SectionsColour);
-  EXPECT_EQ(s.SavedGameFile, "tovk.sav");
+  EXPECT_EQ(s.own.Mycall, "K9XYZ");
+  EXPECT_EQ(s.options.NeededColour, start.options.NeededColour);
+  EXPECT_EQ(s.options.HeardColour, start.options.HeardColour);
+  EXPECT_EQ(s.options.WorkedColour, start.options.WorkedColour);
+  EXPECT_EQ(s.options.SectionsColour, start.options.SectionsColour);
+  EXPECT_EQ(s.options.SavedGameFile, "tovk.sav");
 }
 
 TEST(SettingsFileTest, valuesThatAreNoNumberOrDoNotFitIn32BitsAreMissing) {
   const GameState s = Read(
       "[Forms]\nTerminal width=99999999999\nTerminal height=-2147483649\nTerminal top=12abc\n"
       "Terminal left=-2147483648\n[Controls]\nAutoClear=yes\n[Colours]\nSections=$1FFFFFFFF\n");
-  EXPECT_EQ(s.Look.width, 621);
-  EXPECT_EQ(s.Look.height, 600);
-  EXPECT_EQ(s.Look.top, 97);
-  EXPECT_EQ(s.Look.left, INT32_MIN);
-  EXPECT_TRUE(s.AutoClear);
-  EXPECT_EQ(s.SectionsColour, 65535);
+  EXPECT_EQ(s.options.Look.width, 621);
+  EXPECT_EQ(s.options.Look.height, 600);
+  EXPECT_EQ(s.options.Look.top, 97);
+  EXPECT_EQ(s.options.Look.left, INT32_MIN);
+  EXPECT_TRUE(s.options.AutoClear);
+  EXPECT_EQ(s.options.SectionsColour, 65535);
 }
 
 TEST(SettingsFileTest, onlyFontStyleOneMakesTheFontBold) {
-  EXPECT_FALSE(Read("[Forms]\nIncoming Font.Style=2\n").Look.incomingFont.bold);
-  EXPECT_TRUE(Read("[Forms]\nIncoming Font.Style=1\n").Look.incomingFont.bold);
+  EXPECT_FALSE(Read("[Forms]\nIncoming Font.Style=2\n").options.Look.incomingFont.bold);
+  EXPECT_TRUE(Read("[Forms]\nIncoming Font.Style=1\n").options.Look.incomingFont.bold);
 
   GameState s;
-  s.Look.incomingFont.bold = true;
-  s.Look.incomingFont.italic = true;
-  s.Look.outgoingFont.bold = true;
+  s.options.Look.incomingFont.bold = true;
+  s.options.Look.incomingFont.italic = true;
+  s.options.Look.outgoingFont.bold = true;
   const std::string text = SettingsFileText(s, "");
   EXPECT_NE(text.find("Incoming Font.Style=0\n"), std::string::npos);
   EXPECT_NE(text.find("Outgoing Font.Style=1\n"), std::string::npos);
@@ -180,28 +181,28 @@ TEST(SettingsFileTest, onlyFontStyleOneMakesTheFontBold) {
 
 TEST(SettingsFileTest, textsAreCutToTheirVariables) {
   const GameState s = Read("[Calls]\nMycall=K9ABCDEFGHIJ\n[Panels]\nSection Position=Right\n");
-  EXPECT_EQ(s.Mycall, "K9ABCDEFGH");
-  EXPECT_EQ(s.SectionPosition, "R");
+  EXPECT_EQ(s.own.Mycall, "K9ABCDEFGH");
+  EXPECT_EQ(s.options.SectionPosition, "R");
 }
 
 TEST(SettingsFileTest, sectionLineWithoutItsBracketEndsAtItsLineEnd) {
   const GameState s = Read("[Calls\r\nMycall=K9XYZ\r\n[Panels]\rSection Position=R\r");
-  EXPECT_EQ(s.Mycall, "K9XYZ");
-  EXPECT_EQ(s.SectionPosition, "R");
+  EXPECT_EQ(s.own.Mycall, "K9XYZ");
+  EXPECT_EQ(s.options.SectionPosition, "R");
 }
 
 TEST(SettingsFileTest, logbookHeightKeyNeedsItsTwoBlanks) {
-  EXPECT_EQ(Read("[Forms]\nLogbook Font.height=-30\n").Look.logFont.height, -11);
+  EXPECT_EQ(Read("[Forms]\nLogbook Font.height=-30\n").options.Look.logFont.height, -11);
 }
 
 TEST(SettingsFileTest, bandAndQsoNumberBoxesFollowTheirGroups) {
   const GameState s = Read("[Panels]\nRadio color=255\nData color=65280\n");
-  EXPECT_EQ(s.Look.bandColour, 255);
-  EXPECT_EQ(s.Look.qsoNumberColour, 65280);
+  EXPECT_EQ(s.options.Look.bandColour, 255);
+  EXPECT_EQ(s.options.Look.qsoNumberColour, 65280);
 }
 
 TEST(SettingsFileTest, latinOneLineIsReadAsUtf8) {
-  EXPECT_EQ(Read("[Calls]\nMycall=K9\xC4Z\n").Mycall, "K9\xC3\x84Z");
+  EXPECT_EQ(Read("[Calls]\nMycall=K9\xC4Z\n").own.Mycall, "K9\xC3\x84Z");
 }
 
 TEST(SettingsFileTest, writingKeepsTheRestOfTheFile) {
@@ -215,7 +216,7 @@ TEST(SettingsFileTest, writingKeepsTheRestOfTheFile) {
       "Answer=42\n"
       "; last words\n";
   GameState s;
-  s.Mycheck = "55";
+  s.own.Mycheck = "55";
   const std::string text = SettingsFileText(s, existing);
   // The known key keeps its place with its new value; the missing keys of
   // the section follow the unknown one; other sections and comments stay.
@@ -254,9 +255,9 @@ TEST(SettingsFileTest, failedWriteLeavesTheOldFileAndNoTemporaryFile) {
 
 TEST(ColourTextTest, startColoursAndSystemColoursHaveTheirNames) {
   const GameState s;
-  EXPECT_EQ(ColourToText(s.NeededColour), "$00D0E2E8");
-  EXPECT_EQ(ColourToText(s.HeardColour), "clYellow");
-  EXPECT_EQ(ColourToText(s.WorkedColour), "clLime");
+  EXPECT_EQ(ColourToText(s.options.NeededColour), "$00D0E2E8");
+  EXPECT_EQ(ColourToText(s.options.HeardColour), "clYellow");
+  EXPECT_EQ(ColourToText(s.options.WorkedColour), "clLime");
   EXPECT_EQ(ColourToText(kClBtnFace), "clBtnFace");
   EXPECT_EQ(ColourToText(SystemColour(24)), "clInfoBk");
   EXPECT_EQ(ColourToText(0xF0CAA6), "clSkyBlue");

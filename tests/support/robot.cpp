@@ -22,8 +22,9 @@ constexpr int kMaxSends = 8;
 constexpr int kMaxDupeNotices = 5;
 
 bool ExchangeCopied(const GameState& s) {
-  return s.PartReceived[Part::Number] && s.PartReceived[Part::Precedence] &&
-         s.PartReceived[Part::Call] && s.PartReceived[Part::Check] && s.PartReceived[Part::Section];
+  return s.contact.PartReceived[Part::Number] && s.contact.PartReceived[Part::Precedence] &&
+         s.contact.PartReceived[Part::Call] && s.contact.PartReceived[Part::Check] &&
+         s.contact.PartReceived[Part::Section];
 }
 
 template <class Action>
@@ -46,7 +47,7 @@ void StartRobotContest(Game& g, const std::filesystem::path& stationFolder,
                        const RobotOptions& options) {
   g.folder = stationFolder;
   ChoosePower(g, options.highPower ? Power::High1000 : Power::Low100);
-  g.CQText = "Tovk de " + g.Mycall + " SS";
+  g.own.CQText = "Tovk de " + g.own.Mycall + " SS";
   SetAutoClear(g, options.autoClear);
   SetAutoDetect(g, options.autoDetect);
   SetAssist(g, options.assist);
@@ -83,11 +84,11 @@ const char* Robot::Step() {
     ClockTick(g_);
     return "Auto CQ tick";
   }
-  if (!g_.IsEnabled(Button::CallCq) || !g_.Operating) {
+  if (!g_.IsEnabled(Button::CallCq) || !g_.clock.Operating) {
     Press(g_, [&] { GoOnTheAir(g_); });
     return "QRV";
   }
-  switch (g_.StationState) {
+  switch (g_.contact.StationState) {
     case ssNone:
     case ssCQSent:
       if (const char* done = Housekeeping()) return done;
@@ -109,7 +110,7 @@ const char* Robot::Housekeeping() {
   }
   if (roll < 10) {
     const char* band = kBands[Choose(static_cast<int>(kBands.size()))];
-    if (g_.Band == band) return nullptr;
+    if (g_.radio.Band == band) return nullptr;
     ++tally_.bandChanges;
     Press(g_, [&] { SelectBand(g_, band); });
     return "band";
@@ -166,7 +167,7 @@ const char* Robot::WorkContact() {
     Press(g_, [&] { ClearContact(g_); });
     return "Clr Xchg";
   };
-  if (g_.PartReceived[Part::Call] && !checked_) {
+  if (g_.contact.PartReceived[Part::Call] && !checked_) {
     checked_ = true;
     screen_.lastMessage.clear();
     Press(g_, [&] { CheckLog(g_); });
@@ -177,7 +178,7 @@ const char* Robot::WorkContact() {
   if (dupe_) {
     if (++dupeNotices_ > kMaxDupeNotices) return abandon();
     Press(g_, [&] { SendWorkedBefore(g_); });
-    if (g_.StationState == ssNone) ForgetContact();
+    if (g_.contact.StationState == ssNone) ForgetContact();
     return "Send Dup";
   }
   if (!ExchangeCopied(g_)) {
@@ -187,7 +188,7 @@ const char* Robot::WorkContact() {
     Press(g_, [&] { AskForRepeat(g_); });
     return "Repeat";
   }
-  if (!g_.ExchangeSent) {
+  if (!g_.contact.ExchangeSent) {
     if (sends_ >= kMaxSends) return abandon();
     ++sends_;
     ++tally_.sends;
@@ -202,11 +203,11 @@ const char* Robot::WorkContact() {
     return "Send QSL";
   }
   ++tally_.logAttempts;
-  int before = g_.Mynumber;
+  int before = g_.log.Mynumber;
   Press(g_, [&] { LogQso(g_); });
   // A refused log (a mishap may have cleared the contact meanwhile) is not
   // tried again: the contact is given up.
-  if (g_.Mynumber == before) return abandon();
+  if (g_.log.Mynumber == before) return abandon();
   ForgetContact();
   return "Log QSO";
 }

@@ -23,8 +23,8 @@ TEST_F(CommandRunnerTest, aDisabledButtonIsRefusedAndDoesNothing) {
 }
 
 TEST_F(CommandRunnerTest, enterTakesTheNextStepUnlessItsButtonIsDisabled) {
-  g.StationState = ssHeardCQ;  // a station heard: the step is the call button
-  g.Hiscall = "K1ABC";
+  g.contact.StationState = ssHeardCQ;  // a station heard: the step is the call button
+  g.contact.Hiscall = "K1ABC";
   g.SetButtonEnabled(Button::CallStation, false);
   Run("enter");
   EXPECT_EQ(Printed(), (Lines{"off | enter"}));
@@ -33,7 +33,7 @@ TEST_F(CommandRunnerTest, enterTakesTheNextStepUnlessItsButtonIsDisabled) {
   g.SetButtonEnabled(Button::CallStation, true);
   Run("enter");
   ASSERT_FALSE(g.Lines(MemoId::Outgoing).empty());
-  EXPECT_EQ(g.Lines(MemoId::Outgoing).back(), "K1ABC DE " + g.Mycall.str());
+  EXPECT_EQ(g.Lines(MemoId::Outgoing).back(), "K1ABC DE " + g.own.Mycall.str());
   EXPECT_EQ(g.busy, 0);
 }
 
@@ -47,21 +47,21 @@ TEST_F(CommandRunnerTest, unknownAndWrongCommandsAreReported) {
 }
 
 TEST_F(CommandRunnerTest, tickRunsTheAutoCqTimerOnlyWhileItIsEnabled) {
-  g.StationState = ssCalledMe;  // a station in hand ends the repetition at the next tick
-  g.AutoCQ = true;
+  g.contact.StationState = ssCalledMe;  // a station in hand ends the repetition at the next tick
+  g.radio.AutoCQ = true;
   Run("tick");
-  EXPECT_TRUE(g.AutoCQ);  // timer off: nothing happened
+  EXPECT_TRUE(g.radio.AutoCQ);  // timer off: nothing happened
 
   g.SetAutoCqTimer(true);
   Run("tick");
   EXPECT_FALSE(g.autoCqTimer);
-  EXPECT_FALSE(g.AutoCQ);
+  EXPECT_FALSE(g.radio.AutoCQ);
   EXPECT_EQ(g.busy, 0);
 }
 
 TEST_F(CommandRunnerTest, statusShowsAllNineteenPanelsAndFieldsTheFiveEntries) {
   LayOutStatusBar(g);
-  g.Mynumber = 1;
+  g.log.Mynumber = 1;
   RefreshDisplay(g);
   Run("type call k1abc");
   Printed();
@@ -74,33 +74,33 @@ TEST_F(CommandRunnerTest, statusShowsAllNineteenPanelsAndFieldsTheFiveEntries) {
 }
 
 TEST_F(CommandRunnerTest, settingCallOrCheckKeepsTheOtherAndTheTimeout) {
-  g.TimeoutHours = 1;
-  g.TimeoutMinutes = 20;
+  g.options.TimeoutHours = 1;
+  g.options.TimeoutMinutes = 20;
   Run("set Mycall k1abc");
-  EXPECT_EQ(g.Mycall, "K1ABC/3");
-  EXPECT_EQ(g.CQText, "Tovk de K1ABC/3 SS");
-  EXPECT_EQ(g.Mycheck, "68");
+  EXPECT_EQ(g.own.Mycall, "K1ABC/3");
+  EXPECT_EQ(g.own.CQText, "Tovk de K1ABC/3 SS");
+  EXPECT_EQ(g.own.Mycheck, "68");
   Run("set Mycheck 72");
-  EXPECT_EQ(g.Mycheck, "72");
-  EXPECT_EQ(g.Mycall, "K1ABC/3");
-  EXPECT_EQ(g.TimeoutHours, 1);
-  EXPECT_EQ(g.TimeoutMinutes, 20);
+  EXPECT_EQ(g.own.Mycheck, "72");
+  EXPECT_EQ(g.own.Mycall, "K1ABC/3");
+  EXPECT_EQ(g.options.TimeoutHours, 1);
+  EXPECT_EQ(g.options.TimeoutMinutes, 20);
   Run("show Mycall");
   EXPECT_EQ(Printed(), (Lines{"show| Mycall=K1ABC/3"}));
 }
 
 TEST_F(CommandRunnerTest, settingPowerSideAndOptions) {
   Run("set power 1000");
-  EXPECT_EQ(g.Myprec, "B");
-  EXPECT_EQ(g.PowerFactor, 10);
+  EXPECT_EQ(g.own.Myprec, "B");
+  EXPECT_EQ(g.own.PowerFactor, 10);
   Run("set power 100");
-  EXPECT_EQ(g.PowerFactor, 40);
+  EXPECT_EQ(g.own.PowerFactor, 40);
   Run("set SectionPosition R");
-  EXPECT_EQ(g.SectionPosition, "R");
+  EXPECT_EQ(g.options.SectionPosition, "R");
   Run("set AutoClear off");
   Run("set AutoSave on");
-  EXPECT_FALSE(g.AutoClear);
-  EXPECT_TRUE(g.AutoSave);
+  EXPECT_FALSE(g.options.AutoClear);
+  EXPECT_TRUE(g.options.AutoSave);
   EXPECT_TRUE(Printed().empty());
 }
 
@@ -110,8 +110,8 @@ TEST_F(CommandRunnerTest, soundSettingsGoIntoTheGameAndCopyByEarPrintsHeardThenR
   Run("set Filter 3.0");
   Run("set Monitor on");
   Run("set CopyByEar on");
-  EXPECT_EQ(g.Sound, (SoundOptions{false, 80, 12, "3.0", 100, true, true}));
-  EXPECT_FALSE(g.AutoDetect);
+  EXPECT_EQ(g.options.Sound, (SoundOptions{false, 80, 12, "3.0", 100, true, true}));
+  EXPECT_FALSE(g.options.AutoDetect);
   EXPECT_TRUE(Printed().empty());
 
   // A station's line is heard, the game's own notice shown; the contact's

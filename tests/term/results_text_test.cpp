@@ -74,9 +74,9 @@ class AfterContestTest : public TermFixture {
     g.folder = folder.path();
     g.settingsFile = folder / "tovk.ini";
     session.SetClock([] { return std::string("2024-11-16T14:05:09"); });
-    g.Mycall = "K1ABC";
-    g.Mynumber = 2;
-    g.SectionsWorked = 1;
+    g.own.Mycall = "K1ABC";
+    g.log.Mynumber = 2;
+    g.log.SectionsWorked = 1;
     g.AppendLine(MemoId::Log, "1977/11/18|21:05|W1AW      | 40|   12| B | 69| CT  |    1");
     g.AppendLine(MemoId::Log, "1977/11/18|21:09|N2EQ  edited by hand");
     Printed();
@@ -110,7 +110,7 @@ TEST_F(AfterContestTest, exportWritesBesideTheGameAndAsksBeforeReplacing) {
 }
 
 TEST_F(AfterContestTest, contestEndAddsOneHistoryLineAndPrintsTheSummaryWithIt) {
-  g.Day = 21, g.Hour = 3;
+  g.clock.Day = 21, g.clock.Hour = 3;
   RefreshDisplay(g);
   Run("tick");  // the session takes the contest's end up after the action
   const Lines printed = Printed();
@@ -129,7 +129,7 @@ TEST_F(AfterContestTest, contestEndAddsOneHistoryLineAndPrintsTheSummaryWithIt) 
 
 TEST_F(AfterContestTest, aHistoryThatCannotBeWrittenIsReportedAndTheSummaryStillShown) {
   std::filesystem::create_directory(folder / "tovk-history.csv");  // a folder in its way
-  g.Day = 22;
+  g.clock.Day = 22;
   RefreshDisplay(g);
   Run("tick");
   const Lines printed = Printed();

@@ -45,23 +45,23 @@ TEST_F(TermScreenTest, fileDialogPutsABareNameInItsFolderAndEmptyIsCancel) {
 }
 
 TEST_F(TermScreenTest, timeoutDialogOkSetsTheTimeoutAndKeepsCallAndCheck) {
-  g.Mycall = "K1ABC/3";
-  g.Mycheck = "72";
+  g.own.Mycall = "K1ABC/3";
+  g.own.Mycheck = "72";
   Type("1 75\n");
   screen.RunSettingsDialog(SettingsPage::TimeOut);
-  EXPECT_EQ(g.TimeoutHours, 1);
-  EXPECT_EQ(g.TimeoutMinutes, 59);
-  EXPECT_EQ(g.Mycall, "K1ABC/3");
-  EXPECT_EQ(g.Mycheck, "72");
+  EXPECT_EQ(g.options.TimeoutHours, 1);
+  EXPECT_EQ(g.options.TimeoutMinutes, 59);
+  EXPECT_EQ(g.own.Mycall, "K1ABC/3");
+  EXPECT_EQ(g.own.Mycheck, "72");
   EXPECT_EQ(Printed(), (Lines{"time| hours minutes"}));
 }
 
 TEST_F(TermScreenTest, timeoutDialogCancelKeepsTheLastValues) {
-  g.TimeoutMinutes = 20;
+  g.options.TimeoutMinutes = 20;
   Type("\n");
   screen.RunSettingsDialog(SettingsPage::TimeOut);
-  EXPECT_EQ(g.TimeoutHours, 0);
-  EXPECT_EQ(g.TimeoutMinutes, 20);
+  EXPECT_EQ(g.options.TimeoutHours, 0);
+  EXPECT_EQ(g.options.TimeoutMinutes, 20);
 }
 
 TEST_F(TermScreenTest, endOfInputWhileWaitingForAnAnswerEndsTheProgram) {

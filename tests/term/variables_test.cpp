@@ -22,7 +22,7 @@ TEST_F(ShowTest, valuesAreWrittenByTheirKind) {
   EXPECT_EQ(Shown(g, "StationState"), "StationState=0");  // a number, not a character
   EXPECT_EQ(Shown(g, "CQText"), "CQText=Tovk de Q1AAA SS");
   EXPECT_EQ(Shown(g, "NeededColour"), "NeededColour=" + std::to_string(0xD0E2E8));
-  g.WorkedColour = kClBtnFace;
+  g.options.WorkedColour = kClBtnFace;
   EXPECT_EQ(Shown(g, "WorkedColour"), "WorkedColour=" + std::to_string(kClBtnFace));
   g.SetAutoCqTimer(true);
   EXPECT_EQ(Shown(g, "AutoCqTimer"), "AutoCqTimer=true");
@@ -34,8 +34,8 @@ TEST_F(ShowTest, namesMatchInAnyCaseAndAnswerInTheGamesSpelling) {
 }
 
 TEST_F(ShowTest, arrayEntriesByIndexWithinTheirLength) {
-  g.PartReceived[Part::Signoff] = true;
-  g.StationWorked[3200] = StationLogState::Worked;
+  g.contact.PartReceived[Part::Signoff] = true;
+  g.pool.stations[3200].worked = StationLogState::Worked;
   EXPECT_EQ(Shown(g, "PartReceived[7]"), "PartReceived[7]=true");
   EXPECT_EQ(Shown(g, "StationWorked[3200]"), "StationWorked[3200]=2");
   EXPECT_EQ(Shown(g, "SectionName[80]"), "SectionName[80]=");

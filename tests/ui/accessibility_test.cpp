@@ -50,7 +50,7 @@ void AccessibilityTest::sectionMapSaysEachStateAsItIsPainted() {
        QStringLiteral("W1, 2 of 7 worked")},
   };
   for (const auto& step : steps) {
-    g.SectionStatus[step.section] = step.state;
+    g.map.SectionStatus[step.section] = step.state;
     Perform(g, [&] { UpdateSectionDisplay(g, step.section); });
     QCOMPARE(NameOf(map->Cell(step.section)), step.cellName);
     QCOMPARE(NameOf(map->Area(0)), step.areaName);

@@ -34,10 +34,10 @@ Outcome OutcomeOf(TestWindow& w) {
   return {g.memo,
           w.messages,
           g.fieldText,
-          g.ErrorCount,
-          g.DupeCount,
-          g.StationState,
-          (g.Hour * 60 + g.Minute) * 60 + g.Second,
+          g.log.ErrorCount,
+          g.log.DupeCount,
+          g.contact.StationState,
+          (g.clock.Hour * 60 + g.clock.Minute) * 60 + g.clock.Second,
           g.autoCqTimer};
 }
 
@@ -95,12 +95,12 @@ void KeyMapTest::enterTakesTheNextStepFromAFieldOrATextWindow() {
 
   // In contact, exchange not sent: Send Msg, from the read-only incoming window
   // and with the keypad's Enter.
-  g.StationState = ssCalledMe;
-  g.Hiscall = "K1ABC";
-  g.PartReceived[Part::Call] = true;
+  g.contact.StationState = ssCalledMe;
+  g.contact.Hiscall = "K1ABC";
+  g.contact.PartReceived[Part::Call] = true;
   QTest::keyClick(w.Memo(MemoId::Incoming), Qt::Key_Enter, Qt::KeypadModifier);
   QCOMPARE(g.Lines(MemoId::Outgoing).back(), std::string("K1ABC UR 1 A Q1AAA Check 68 MDC"));
-  QVERIFY(g.ExchangeSent);
+  QVERIFY(g.contact.ExchangeSent);
   QCOMPARE(FieldOf(w, Field::Section)->text(), QString());
   QCOMPARE(g.busy, 0);
 }
@@ -112,13 +112,12 @@ void KeyMapTest::disabledAndHeldKeysDoNothingMore() {
   Perform(g, [&] { EnableOperatingControls(g, false); });
   const int sent = LineCount(g, MemoId::Outgoing);
   QLineEdit* number = FieldOf(w, Field::Number);
-  const std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {{Qt::Key_F1, Qt::NoModifier},
-                                                           {Qt::Key_L, Qt::ControlModifier},
-                                                           {Qt::Key_N, Qt::AltModifier}};
+  const std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {
+      {Qt::Key_F1, Qt::NoModifier}, {Qt::Key_L, Qt::ControlModifier}, {Qt::Key_N, Qt::AltModifier}};
   for (const auto& [key, modifier] : keys) QTest::keyClick(number, key, modifier);
   QCOMPARE(LineCount(g, MemoId::Outgoing), sent);
   QVERIFY(w.messages.empty());
-  QCOMPARE(g.ErrorCount, 0);
+  QCOMPARE(g.log.ErrorCount, 0);
   QCOMPARE(number->text(), QString());
   // Enter's step with the buttons off is QRV: back on the air.
   QTest::keyClick(number, Qt::Key_Return);
@@ -167,16 +166,16 @@ void KeyMapTest::escStopsAutoCqAndPageKeysStepThroughTheBands() {
   QLineEdit* call = FieldOf(w, Field::Call);
   QTest::keyClick(call, Qt::Key_F1, Qt::ShiftModifier);
   QVERIFY(g.autoCqTimer);
-  QVERIFY(g.AutoCQ);
+  QVERIFY(g.radio.AutoCQ);
   const int sent = LineCount(g, MemoId::Outgoing);
   QTest::keyClick(call, Qt::Key_Escape);
   QVERIFY(!g.autoCqTimer);
   QVERIFY(!w.AutoCqTimer().isActive());
-  QVERIFY(g.AutoCQ);  // only the timer stops
+  QVERIFY(g.radio.AutoCQ);  // only the timer stops
   QCOMPARE(LineCount(g, MemoId::Outgoing), sent);
 
   // The band box runs 80, 40, 20, 15, 10; up is toward 10 m.
-  QCOMPARE(g.Band.str(), std::string("40"));
+  QCOMPARE(g.radio.Band.str(), std::string("40"));
   QComboBox* band = w.Entries()->BandBox();
   const std::pair<Qt::Key, const char*> steps[] = {
       {Qt::Key_PageUp, "20"},   {Qt::Key_PageUp, "15"},   {Qt::Key_PageUp, "10"},
@@ -185,7 +184,7 @@ void KeyMapTest::escStopsAutoCqAndPageKeysStepThroughTheBands() {
   };
   for (const auto& [key, expected] : steps) {
     QTest::keyClick(band, key);
-    QCOMPARE(g.Band.str(), std::string(expected));
+    QCOMPARE(g.radio.Band.str(), std::string(expected));
     QCOMPARE(band->currentText(), QString::fromLatin1(expected));
   }
   QCOMPARE(NextBand("", true), std::string("80"));

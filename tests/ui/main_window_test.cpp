@@ -104,13 +104,13 @@ void MainWindowTest::logButtonFollowsExchangeSentUnderAssist() {
   WindowFixture f;
   TestWindow& w = *f.window;
   Game& g = w.game();
-  QVERIFY(g.Assist);
+  QVERIFY(g.options.Assist);
   Click(w, Command::CallCq);
-  QVERIFY(!g.ExchangeSent);
+  QVERIFY(!g.contact.ExchangeSent);
   QVERIFY(!ButtonOf(w, Command::LogQso)->isEnabled());
 
   // Without Assist the refresh leaves the button as it was.
-  g.Assist = false;
+  g.options.Assist = false;
   g.SetButtonEnabled(Button::LogQso, true);
   Click(w, Command::ClearContact);
   QVERIFY(ButtonOf(w, Command::LogQso)->isEnabled());
@@ -120,14 +120,14 @@ void MainWindowTest::callButtonCaptionFollowsTheStation() {
   WindowFixture f;
   TestWindow& w = *f.window;
   Game& g = w.game();
-  g.StationState = ssHeardSection;
-  g.Hissection = "NTX";
+  g.contact.StationState = ssHeardSection;
+  g.contact.Hissection = "NTX";
   Perform(g, [&] { RefreshDisplay(g); });
   QToolButton* callHim = ButtonOf(w, Command::CallStation);
   QCOMPARE(callHim->text(), QStringLiteral("QRZ NTX"));
   QCOMPARE(callHim->accessibleName(), QStringLiteral("QRZ NTX"));
-  g.StationState = ssCalledMe;
-  g.PartReceived[Part::Call] = true;
+  g.contact.StationState = ssCalledMe;
+  g.contact.PartReceived[Part::Call] = true;
   Perform(g, [&] { RefreshDisplay(g); });
   QCOMPARE(callHim->text(), QStringLiteral("Call Stn"));
 }
@@ -139,13 +139,13 @@ void MainWindowTest::typedLettersBecomeCapitalsAndReachTheGame() {
   QLineEdit* call = w.Entries()->FieldEdit(Field::Call);
   QTest::keyClicks(call, "w1aw");
   QCOMPARE(call->text(), QStringLiteral("W1AW"));
-  QCOMPARE(g.Hiscall.str(), std::string("W1AW"));
-  QVERIFY(g.PartReceived[Part::Call]);
+  QCOMPARE(g.contact.Hiscall.str(), std::string("W1AW"));
+  QVERIFY(g.contact.PartReceived[Part::Call]);
 
   // Text the game sets shows without being taken for typing.
   Perform(g, [&] { SetFieldText(g, Field::Section, "NTX"); });
   QCOMPARE(w.Entries()->FieldEdit(Field::Section)->text(), QStringLiteral("NTX"));
-  QCOMPARE(g.Hissection.str(), std::string("NTX"));
+  QCOMPARE(g.contact.Hissection.str(), std::string("NTX"));
   Perform(g, [&] { ClearContact(g); });
   QCOMPARE(call->text(), QString());
   VerifyWindowFollowsGame(w);
@@ -178,7 +178,7 @@ void MainWindowTest::bandChoiceAndNotebookPageReachTheGame() {
   QComboBox* band = w.Entries()->BandBox();
   band->setCurrentIndex(2);
   emit band->activated(2);
-  QCOMPARE(w.game().Band.str(), std::string("20"));
+  QCOMPARE(w.game().radio.Band.str(), std::string("20"));
   w.Notebook()->setCurrentIndex(1);
   QCOMPARE(w.game().notebookPage, NotebookPage::Log);
 }
@@ -246,7 +246,7 @@ void MainWindowTest::timerTickDuringAnotherActionsBoxIsSkipped() {
 
   // Outside any action the tick runs the Auto CQ handler.
   w.duringBox = nullptr;
-  g.AutoCQ = true;
+  g.radio.AutoCQ = true;
   w.session().Tick();
   QVERIFY(g.Lines(MemoId::Outgoing).size() > outgoingBefore);
   QCOMPARE(g.busy, 0);

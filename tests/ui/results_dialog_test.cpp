@@ -49,9 +49,9 @@ std::vector<std::string> FileLines(const fs::path& file) {
 
 // Two contacts, an event line and a contact line edited by hand.
 void PutKnownLog(Game& g) {
-  g.Mycall = "K1ABC/3";
-  g.Mynumber = 3;
-  g.SectionsWorked = 2;
+  g.own.Mycall = "K1ABC/3";
+  g.log.Mynumber = 3;
+  g.log.SectionsWorked = 2;
   for (const char* line : {"1977/11/18|21:00|- Start of operation",
                            "1977/11/18|21:05|W1AW      | 40|   12| B | 69| CT  |    1",
                            "1977/11/18|21:09|N2EQ  edited by hand",
@@ -243,7 +243,7 @@ void ResultsDialogTest::endOfARestoredContestAddsOneHistoryLineAndShowsTheSummar
   const fs::path history = f.Folder() / "tovk-history.csv";
   auto lines = FileLines(history);
   QCOMPARE(lines.size(), std::size_t(2));  // the header and this run
-  QVERIFY(lines[1].find("," + g.Mycall.str() + ",") != std::string::npos);
+  QVERIFY(lines[1].find("," + g.own.Mycall.str() + ",") != std::string::npos);
 
   ui::ResultsDialog* results = w.ResultsWindow();
   QVERIFY(results && results->isVisible());
@@ -252,7 +252,8 @@ void ResultsDialogTest::endOfARestoredContestAddsOneHistoryLineAndShowsTheSummar
   int charted = 0;
   for (int count : results->Chart()->Counts()) charted += count;
   QCOMPARE(charted, int(log.contacts.size()));
-  QVERIFY(results->FiguresText().startsWith(QStringLiteral("Contacts %1\n").arg(g.Mynumber - 1)));
+  QVERIFY(
+      results->FiguresText().startsWith(QStringLiteral("Contacts %1\n").arg(g.log.Mynumber - 1)));
 
   // Later actions repeat the message but not the history line.
   Perform(g, [&] { RefreshDisplay(g); });

@@ -59,15 +59,15 @@ int main(int argc, char* argv[]) {
   if (!Save(window, out + "/start.png")) return 1;
 
   tovk::Game& g = window.game();
-  for (int attempt = 0; attempt < 200 && g.Mynumber < 7; ++attempt) {
+  for (int attempt = 0; attempt < 200 && g.log.Mynumber < 7; ++attempt) {
     Press(window, tovk::Command::CallCq);
-    if (g.StationState != tovk::ssCalledMe) continue;
+    if (g.contact.StationState != tovk::ssCalledMe) continue;
     Press(window, tovk::Command::SendMessage);
     Press(window, tovk::Command::SendQsl);
     Press(window, tovk::Command::LogQso);
   }
   Press(window, tovk::Command::CallCq);
-  std::cout << "contacts: " << g.Mynumber - 1 << "\n";
+  std::cout << "contacts: " << g.log.Mynumber - 1 << "\n";
   if (!Save(window, out + "/contacts.png")) return 1;
   window.Notebook()->setCurrentIndex(1);
   if (!Save(window, out + "/log.png")) return 1;
@@ -82,7 +82,7 @@ int main(int argc, char* argv[]) {
   window.Notebook()->setCurrentIndex(0);
   // A station calls anew, now copied by ear (the one that called last was heard in the clear).
   Press(window, tovk::Command::ClearContact);
-  for (int attempt = 0; attempt < 200 && g.StationState != tovk::ssCalledMe; ++attempt)
+  for (int attempt = 0; attempt < 200 && g.contact.StationState != tovk::ssCalledMe; ++attempt)
     Press(window, tovk::Command::CallCq);
   return Save(window, out + "/copy-by-ear.png") ? 0 : 1;
 }

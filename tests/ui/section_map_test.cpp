@@ -26,7 +26,7 @@ void SectionMapTest::newGameShowsEveryCellNeededAndEveryAreaPlain() {
   WindowFixture f;
   TestWindow& w = *f.window;
   for (int i = 0; i < kSectionCount; ++i)
-    QCOMPARE(w.SectionMap()->Cell(i)->Background(), Q(w.game().NeededColour));
+    QCOMPARE(w.SectionMap()->Cell(i)->Background(), Q(w.game().options.NeededColour));
   for (int a = 0; a < kAreaCount; ++a)
     QCOMPARE(w.SectionMap()->Area(a)->Background(), Q(kClBtnFace));
 }
@@ -35,12 +35,12 @@ void SectionMapTest::heardSectionTurnsYellowAndHighlightsItsArea() {
   WindowFixture f;
   TestWindow& w = *f.window;
   Game& g = w.game();
-  g.SectionStatus[kCtSection] = SectionState::Heard;
+  g.map.SectionStatus[kCtSection] = SectionState::Heard;
   Perform(g, [&] { UpdateSectionDisplay(g, kCtSection); });
   QCOMPARE(w.SectionMap()->Cell(kCtSection)->Background(), QColor(255, 255, 0));
-  QCOMPARE(w.SectionMap()->Area(0)->Background(), Q(g.SectionsColour));
+  QCOMPARE(w.SectionMap()->Area(0)->Background(), Q(g.options.SectionsColour));
   QCOMPARE(w.SectionMap()->Area(1)->Background(), Q(kClBtnFace));
-  g.SectionStatus[kCtSection] = SectionState::Worked;
+  g.map.SectionStatus[kCtSection] = SectionState::Worked;
   Perform(g, [&] { UpdateSectionDisplay(g, kCtSection); });
   QCOMPARE(w.SectionMap()->Cell(kCtSection)->Background(), QColor(0, 255, 0));
 }
@@ -49,7 +49,7 @@ void SectionMapTest::cellClickClearsTheHighlight() {
   WindowFixture f;
   TestWindow& w = *f.window;
   Game& g = w.game();
-  g.SectionStatus[kCtSection] = SectionState::Heard;
+  g.map.SectionStatus[kCtSection] = SectionState::Heard;
   Perform(g, [&] { UpdateSectionDisplay(g, kCtSection); });
   QTest::mouseClick(w.SectionMap()->Cell(40), Qt::LeftButton);
   QCOMPARE(w.SectionMap()->Area(0)->Background(), Q(kClBtnFace));
@@ -62,11 +62,11 @@ void SectionMapTest::completedAreaTurnsWorked() {
   Game& g = w.game();
   const CallArea& w9 = kCallAreas[kW9];
   for (int s = w9.first; s <= w9.last; ++s) {
-    g.SectionStatus[s] = SectionState::Worked;
+    g.map.SectionStatus[s] = SectionState::Worked;
     Perform(g, [&] { UpdateSectionDisplay(g, s); });
   }
   // The last repaint of a section highlights its area over the completion...
-  QCOMPARE(w.SectionMap()->Area(kW9)->Background(), Q(g.SectionsColour));
+  QCOMPARE(w.SectionMap()->Area(kW9)->Background(), Q(g.options.SectionsColour));
   // ...until the areas are repainted.
   Perform(g, [&] { UpdateAreaDisplay(g); });
   QCOMPARE(w.SectionMap()->Area(kW9)->Background(), QColor(0, 255, 0));
@@ -101,7 +101,7 @@ void SectionMapTest::panelMovesSidesKeepingItsColours() {
   Game& g = w.game();
   QVERIFY(!w.SectionPanelOnRight());
   QVERIFY(w.SectionMap()->x() < w.MemoArea()->x());
-  g.SectionStatus[kCtSection] = SectionState::Heard;
+  g.map.SectionStatus[kCtSection] = SectionState::Heard;
   Perform(g, [&] { UpdateSectionDisplay(g, kCtSection); });
   g.screen.DockSectionPanel(true);
   QCoreApplication::processEvents();

@@ -75,45 +75,45 @@ void SettingsDialogTest::okAppliesCallsignCheckAndTimeout() {
   QCOMPARE(d->result(), int(QDialog::Accepted));
   QVERIFY(!d->isVisible());
   // No 3 in the callsign: operated portable in the third call area.
-  QCOMPARE(g.Mycall.str(), std::string("K1ABC/3"));
-  QCOMPARE(g.CQText.str(), std::string("Tovk de K1ABC/3 SS"));
-  QCOMPARE(g.Mycheck.str(), std::string("77"));
-  QCOMPARE(g.TimeoutHours, 1);
-  QCOMPARE(g.TimeoutMinutes, 20);
+  QCOMPARE(g.own.Mycall.str(), std::string("K1ABC/3"));
+  QCOMPARE(g.own.CQText.str(), std::string("Tovk de K1ABC/3 SS"));
+  QCOMPARE(g.own.Mycheck.str(), std::string("77"));
+  QCOMPARE(g.options.TimeoutHours, 1);
+  QCOMPARE(g.options.TimeoutMinutes, 20);
 
   // Unchanged callsign: only the check and the timeout (at its 2 h 30 min).
-  g.CQText = "kept";
+  g.own.CQText = "kept";
   auto again = Open(*f.window, SettingsPage::MyStation);
   QCOMPARE(again->CallsignEdit()->text(), QStringLiteral("K1ABC/3"));
   again->CheckEdit()->setText(QStringLiteral("123"));
   again->OkButton()->click();
-  QCOMPARE(g.Mycall.str(), std::string("K1ABC/3"));
-  QCOMPARE(g.CQText.str(), std::string("kept"));
-  QCOMPARE(g.Mycheck.str(), std::string("12"));  // cut to two characters
-  QCOMPARE(g.TimeoutHours, 2);
-  QCOMPARE(g.TimeoutMinutes, 30);
+  QCOMPARE(g.own.Mycall.str(), std::string("K1ABC/3"));
+  QCOMPARE(g.own.CQText.str(), std::string("kept"));
+  QCOMPARE(g.own.Mycheck.str(), std::string("12"));  // cut to two characters
+  QCOMPARE(g.options.TimeoutHours, 2);
+  QCOMPARE(g.options.TimeoutMinutes, 30);
 }
 
 void SettingsDialogTest::okRenamesThePoolStationThatCarriesTheNewCallsign() {
   WindowFixture f;
   Game& g = f.window->game();
-  QVERIFY(g.StationMax > 10);
-  g.StationCall[7] = "W3XYZ";
-  g.StationSection[7] = 40;
+  QVERIFY(g.pool.StationMax > 10);
+  g.pool.stations[7].call = "W3XYZ";
+  g.pool.stations[7].section = 40;
   auto d = Open(*f.window, SettingsPage::MyStation);
   d->CallsignEdit()->setText(QStringLiteral("W3XYZ"));
   d->OkButton()->click();
-  QCOMPARE(g.StationCall[7].str(), std::string("W3/Q3CCC"));
-  QCOMPARE(g.StationSection[7], 14);
-  QCOMPARE(g.Mycall.str(), std::string("W3XYZ"));  // a 3 before the end: as typed
+  QCOMPARE(g.pool.stations[7].call.str(), std::string("W3/Q3CCC"));
+  QCOMPARE(g.pool.stations[7].section, 14);
+  QCOMPARE(g.own.Mycall.str(), std::string("W3XYZ"));  // a 3 before the end: as typed
 }
 
 void SettingsDialogTest::cancelAndCloseBoxKeepOnlyWhatTookEffectAtOnce() {
   WindowFixture f;
   TestWindow& w = *f.window;
   Game& g = w.game();
-  const std::string call = g.Mycall.str();
-  const std::string check = g.Mycheck.str();
+  const std::string call = g.own.Mycall.str();
+  const std::string check = g.own.Mycheck.str();
 
   auto d = Open(w, SettingsPage::TimeOut);
   d->MinutesBox()->setValue(45);
@@ -124,16 +124,16 @@ void SettingsDialogTest::cancelAndCloseBoxKeepOnlyWhatTookEffectAtOnce() {
   d->PowerItem(1)->click();  // "1000"
   d->CancelButton()->click();
   QCOMPARE(d->result(), int(QDialog::Rejected));
-  QCOMPARE(g.Mycall.str(), call);
-  QCOMPARE(g.Mycheck.str(), check);
-  QCOMPARE(g.TimeoutHours, 0);
-  QCOMPARE(g.TimeoutMinutes, 0);
-  QCOMPARE(g.SectionPosition.str(), std::string("R"));
+  QCOMPARE(g.own.Mycall.str(), call);
+  QCOMPARE(g.own.Mycheck.str(), check);
+  QCOMPARE(g.options.TimeoutHours, 0);
+  QCOMPARE(g.options.TimeoutMinutes, 0);
+  QCOMPARE(g.options.SectionPosition.str(), std::string("R"));
   QVERIFY(w.SectionPanelOnRight());
   QTRY_VERIFY(w.SectionMap()->x() > w.MemoArea()->x());
-  QVERIFY(!g.AutoClear);
-  QCOMPARE(g.Myprec.str(), std::string("B"));
-  QCOMPARE(g.PowerFactor, 10);
+  QVERIFY(!g.options.AutoClear);
+  QCOMPARE(g.own.Myprec.str(), std::string("B"));
+  QCOMPARE(g.own.PowerFactor, 10);
 
   // The close box: the same as Cancel, on any page.
   auto closed = Open(w, SettingsPage::MyStation);
@@ -141,8 +141,8 @@ void SettingsDialogTest::cancelAndCloseBoxKeepOnlyWhatTookEffectAtOnce() {
   closed->SideItem(0)->click();
   closed->close();
   QCOMPARE(closed->result(), int(QDialog::Rejected));
-  QCOMPARE(g.Mycall.str(), call);
-  QCOMPARE(g.TimeoutMinutes, 0);
+  QCOMPARE(g.own.Mycall.str(), call);
+  QCOMPARE(g.options.TimeoutMinutes, 0);
   QVERIFY(!w.SectionPanelOnRight());
   QTRY_VERIFY(w.SectionMap()->x() < w.MemoArea()->x());
 }
@@ -168,14 +168,14 @@ void SettingsDialogTest::openingLoadsTheGameAndRederivesPowerAndSide() {
   WindowFixture f;
   TestWindow& w = *f.window;
   Game& g = w.game();
-  g.Mycall = "K3LR";
-  g.Mycheck = "64";
-  g.SavedGameFile = (f.Folder() / "games" / "weekend.sav").string();
-  g.Myprec = "Q";  // an odd value from a hand-edited settings file
-  g.PowerFactor = 40;
-  g.SectionPosition = "R";
-  g.TimeoutHours = 0;
-  g.TimeoutMinutes = 50;
+  g.own.Mycall = "K3LR";
+  g.own.Mycheck = "64";
+  g.options.SavedGameFile = (f.Folder() / "games" / "weekend.sav").string();
+  g.own.Myprec = "Q";  // an odd value from a hand-edited settings file
+  g.own.PowerFactor = 40;
+  g.options.SectionPosition = "R";
+  g.options.TimeoutHours = 0;
+  g.options.TimeoutMinutes = 50;
   w.move(100, 80);
 
   auto d = Open(w, SettingsPage::MyStation);
@@ -186,8 +186,8 @@ void SettingsDialogTest::openingLoadsTheGameAndRederivesPowerAndSide() {
   QCOMPARE(d->HoursBox()->value(), 2);
   QCOMPARE(d->MinutesBox()->value(), 30);
   QVERIFY(d->PowerItem(1)->isChecked());
-  QCOMPARE(g.Myprec.str(), std::string("B"));
-  QCOMPARE(g.PowerFactor, 10);
+  QCOMPARE(g.own.Myprec.str(), std::string("B"));
+  QCOMPARE(g.own.PowerFactor, 10);
   QVERIFY(d->SideItem(1)->isChecked());
   QVERIFY(w.SectionPanelOnRight());
   // Centred over the main window, fixed in size.
@@ -196,15 +196,15 @@ void SettingsDialogTest::openingLoadsTheGameAndRederivesPowerAndSide() {
   QCOMPARE(d->minimumSize(), d->maximumSize());
   d->reject();
 
-  g.Myprec = "A";
+  g.own.Myprec = "A";
   auto low = Open(w, SettingsPage::MyStation);
   QVERIFY(low->PowerItem(0)->isChecked());
-  QCOMPARE(g.PowerFactor, 40);
+  QCOMPARE(g.own.PowerFactor, 40);
   low->PowerItem(1)->click();
-  QCOMPARE(g.PowerFactor, 10);
+  QCOMPARE(g.own.PowerFactor, 10);
   low->PowerItem(0)->click();
-  QCOMPARE(g.Myprec.str(), std::string("A"));
-  QCOMPARE(g.PowerFactor, 40);
+  QCOMPARE(g.own.Myprec.str(), std::string("A"));
+  QCOMPARE(g.own.PowerFactor, 40);
 }
 
 void SettingsDialogTest::optionBoxesChangeTheGameAtOnce() {
@@ -212,13 +212,13 @@ void SettingsDialogTest::optionBoxesChangeTheGameAtOnce() {
   TestWindow& w = *f.window;
   Game& g = w.game();
   QToolButton* logButton = w.Buttons()->ButtonOf(Command::LogQso);
-  g.AutoClear = false;
-  g.AutoDetect = true;
-  g.SilentMode = true;
-  g.AutoSave = true;
-  g.Debug = false;
-  g.Assist = false;
-  g.ExchangeSent = false;
+  g.options.AutoClear = false;
+  g.options.AutoDetect = true;
+  g.options.SilentMode = true;
+  g.options.AutoSave = true;
+  g.options.Debug = false;
+  g.options.Assist = false;
+  g.contact.ExchangeSent = false;
   logButton->setEnabled(false);
 
   auto d = Open(w, SettingsPage::Misc);
@@ -232,20 +232,21 @@ void SettingsDialogTest::optionBoxesChangeTheGameAtOnce() {
   QVERIFY(logButton->isEnabled());
 
   d->AssistBox()->click();
-  QVERIFY(g.Assist);
+  QVERIFY(g.options.Assist);
   QVERIFY(!logButton->isEnabled());  // the exchange has not been sent
   d->SilentModeBox()->click();
-  QVERIFY(!g.SilentMode);
+  QVERIFY(!g.options.SilentMode);
   d->AutoSaveBox()->click();
-  QVERIFY(!g.AutoSave);
+  QVERIFY(!g.options.AutoSave);
   d->AutoDetectBox()->click();
-  QVERIFY(!g.AutoDetect);
+  QVERIFY(!g.options.AutoDetect);
   d->AutoClearBox()->click();
-  QVERIFY(g.AutoClear);
+  QVERIFY(g.options.AutoClear);
   d->DebugBox()->setChecked(true);
-  QVERIFY(g.Debug);
+  QVERIFY(g.options.Debug);
   d->close();
-  QVERIFY(g.Assist && !g.SilentMode && !g.AutoSave && !g.AutoDetect && g.AutoClear);
+  QVERIFY(g.options.Assist && !g.options.SilentMode && !g.options.AutoSave &&
+          !g.options.AutoDetect && g.options.AutoClear);
 }
 
 void SettingsDialogTest::colourLabelsRecolourTheirPartsAndRepaintTheMap() {
@@ -263,12 +264,12 @@ void SettingsDialogTest::colourLabelsRecolourTheirPartsAndRepaintTheMap() {
   Picture(*d, QStringLiteral("settings-colours"));
 
   constexpr int kCt = 0;
-  g.SectionStatus[kCt] = SectionState::Heard;
+  g.map.SectionStatus[kCt] = SectionState::Heard;
   Perform(g, [&] { UpdateSectionDisplay(g, kCt); });
-  QCOMPARE(w.SectionMap()->Area(0)->Background(), ui::ToQColor(g.SectionsColour));
+  QCOMPARE(w.SectionMap()->Area(0)->Background(), ui::ToQColor(g.options.SectionsColour));
 
   d->Label(ColourLabel::Heard)->click();
-  QCOMPARE(g.HeardColour, RgbColour(10, 20, 30));
+  QCOMPARE(g.options.HeardColour, RgbColour(10, 20, 30));
   QCOMPARE(w.SectionMap()->Cell(kCt)->Background(), QColor(10, 20, 30));
   QCOMPARE(d->LabelColour(ColourLabel::Heard), QColor(10, 20, 30));
   // The whole map is repainted, so the area highlight is gone.
@@ -279,7 +280,7 @@ void SettingsDialogTest::colourLabelsRecolourTheirPartsAndRepaintTheMap() {
   Perform(g, [&] { UpdateSectionDisplay(g, kCt); });
   d->Label(ColourLabel::Incoming)->click();
   QCOMPARE(w.Memo(MemoId::Incoming)->palette().color(QPalette::Base), QColor(200, 0, 0));
-  QCOMPARE(g.Look.incomingColour, RgbColour(200, 0, 0));
+  QCOMPARE(g.options.Look.incomingColour, RgbColour(200, 0, 0));
   QCOMPARE(w.SectionMap()->Area(0)->Background(), ui::ToQColor(kClBtnFace));
   QCOMPARE(starts.size(), size_t(2));
   QCOMPARE(starts[0], QColor(Qt::black));
@@ -289,20 +290,20 @@ void SettingsDialogTest::colourLabelsRecolourTheirPartsAndRepaintTheMap() {
   // "QSO #" box.
   answer = QColor(1, 2, 3);
   d->Label(ColourLabel::Radio)->click();
-  QCOMPARE(g.Look.radioColour, RgbColour(1, 2, 3));
-  QCOMPARE(g.Look.bandColour, RgbColour(1, 2, 3));
+  QCOMPARE(g.options.Look.radioColour, RgbColour(1, 2, 3));
+  QCOMPARE(g.options.Look.bandColour, RgbColour(1, 2, 3));
   answer = QColor(4, 5, 6);
   d->Label(ColourLabel::Data)->click();
-  QCOMPARE(g.Look.dataColour, RgbColour(4, 5, 6));
-  QCOMPARE(g.Look.qsoNumberColour, RgbColour(4, 5, 6));
+  QCOMPARE(g.options.Look.dataColour, RgbColour(4, 5, 6));
+  QCOMPARE(g.options.Look.qsoNumberColour, RgbColour(4, 5, 6));
   answer = QColor(7, 8, 9);
   d->Label(ColourLabel::Sections)->click();
-  QCOMPARE(g.SectionsColour, RgbColour(7, 8, 9));
+  QCOMPARE(g.options.SectionsColour, RgbColour(7, 8, 9));
 
   // A cancelled colour dialog changes nothing.
   answer = std::nullopt;
   d->Label(ColourLabel::Worked)->click();
-  QCOMPARE(g.WorkedColour, RgbColour(0, 255, 0));
+  QCOMPARE(g.options.WorkedColour, RgbColour(0, 255, 0));
   QCOMPARE(starts.back(), QColor(7, 8, 9));
 
   // Three columns: text windows, button groups and call areas, section cells.
@@ -319,7 +320,7 @@ void SettingsDialogTest::fontsMenuGivesATextWindowTheChosenFont() {
   WindowFixture f;
   TestWindow& w = *f.window;
   Game& g = w.game();
-  const Colour textColour = g.Look.outgoingFont.colour;
+  const Colour textColour = g.options.Look.outgoingFont.colour;
   std::optional<QFont> answer = QFont(QStringLiteral("Liberation Mono"), 15);
   QFont offered;
   auto d = Open(w, SettingsPage::MyStation);
@@ -331,14 +332,14 @@ void SettingsDialogTest::fontsMenuGivesATextWindowTheChosenFont() {
   d->FontsEntry(ui::FontEntry::Outgoing)->trigger();
   QCOMPARE(offered, before);  // preset with the window's font
   QCOMPARE(w.Memo(MemoId::Outgoing)->font().family(), QStringLiteral("Liberation Mono"));
-  QCOMPARE(g.Look.outgoingFont.name, std::string("Liberation Mono"));
-  QCOMPARE(g.Look.outgoingFont.height, -20);  // 15 point at 96 dots per inch
-  QCOMPARE(g.Look.outgoingFont.colour, textColour);
-  QCOMPARE(g.Look.incomingFont.name, FontLook{}.name);
+  QCOMPARE(g.options.Look.outgoingFont.name, std::string("Liberation Mono"));
+  QCOMPARE(g.options.Look.outgoingFont.height, -20);  // 15 point at 96 dots per inch
+  QCOMPARE(g.options.Look.outgoingFont.colour, textColour);
+  QCOMPARE(g.options.Look.incomingFont.name, FontLook{}.name);
 
   answer = std::nullopt;
   d->FontsEntry(ui::FontEntry::Log)->trigger();
-  QCOMPARE(g.Look.logFont.name, std::string("Courier New"));
+  QCOMPARE(g.options.Look.logFont.name, std::string("Courier New"));
 }
 
 void SettingsDialogTest::saveGameFieldChoosesTheFile() {
@@ -353,7 +354,7 @@ void SettingsDialogTest::saveGameFieldChoosesTheFile() {
   QCOMPARE(w.fileRequests[0].title, std::string("Select Save Game File ?"));
   QCOMPARE(w.fileRequests[0].filter, std::string("Saved files|*.sav|All files|*.*"));
   QVERIFY(!w.fileRequests[0].save);
-  QCOMPARE(g.SavedGameFile, chosen);
+  QCOMPARE(g.options.SavedGameFile, chosen);
   QCOMPARE(d->SavedGameEdit()->text(), QStringLiteral("night.sav"));
   // Typed text is not taken as a file name.
   QVERIFY(d->SavedGameEdit()->isReadOnly());
@@ -361,7 +362,7 @@ void SettingsDialogTest::saveGameFieldChoosesTheFile() {
   QTest::keyClick(d->SavedGameEdit(), Qt::Key_Space);
   QCOMPARE(w.fileRequests.size(), size_t(2));
   d->close();
-  QCOMPARE(g.SavedGameFile, chosen);
+  QCOMPARE(g.options.SavedGameFile, chosen);
 }
 
 void SettingsDialogTest::soundPageChangesTheSoundAtOnceAndCopyByEarTurnsAutoDetectOff() {
@@ -374,7 +375,7 @@ void SettingsDialogTest::soundPageChangesTheSoundAtOnceAndCopyByEarTurnsAutoDete
   QCOMPARE(page.VolumeSlider()->value(), 40);
   QCOMPARE(page.FilterBox()->currentText(), QStringLiteral("Off"));
   QVERIFY(page.MonitorBox()->isChecked());
-  QCOMPARE(g.Sound,
+  QCOMPARE(g.options.Sound,
            (SoundOptions{true, 40, 30, "off", 100, false, true}));  // opening changes nothing
 
   page.SoundOnBox()->click();
@@ -384,13 +385,13 @@ void SettingsDialogTest::soundPageChangesTheSoundAtOnceAndCopyByEarTurnsAutoDete
   emit page.FilterBox()->activated(0);
   page.SpeechRateBox()->setValue(150);
   page.MonitorBox()->click();
-  QCOMPARE(g.Sound, (SoundOptions{false, 65, 5, "2.4", 150, false, false}));
+  QCOMPARE(g.options.Sound, (SoundOptions{false, 65, 5, "2.4", 150, false, false}));
 
-  QVERIFY(g.AutoDetect);
+  QVERIFY(g.options.AutoDetect);
   QVERIFY(d->AutoDetectBox()->isEnabled());
   page.CopyByEarBox()->click();
-  QVERIFY(g.Sound.copyByEar);
-  QVERIFY(!g.AutoDetect);
+  QVERIFY(g.options.Sound.copyByEar);
+  QVERIFY(!g.options.AutoDetect);
   QVERIFY(!d->AutoDetectBox()->isChecked());
   QVERIFY(!d->AutoDetectBox()->isEnabled());
   d->OkButton()->click();
@@ -398,9 +399,9 @@ void SettingsDialogTest::soundPageChangesTheSoundAtOnceAndCopyByEarTurnsAutoDete
 
   // The menu entry and its key turn the sound on and off.
   w.RunCommand(Command::SoundOnOff);
-  QVERIFY(g.Sound.on);
+  QVERIFY(g.options.Sound.on);
   QTest::keyClick(&w, Qt::Key_F12);
-  QVERIFY(!g.Sound.on);
+  QVERIFY(!g.options.Sound.on);
 }
 
 void SettingsDialogTest::settingsMenuOpensMyStationAndEveryControlIsNamed() {
@@ -439,9 +440,9 @@ void SettingsDialogTest::timeoutButtonTakesItsLengthFromTheDialog() {
   TestWindow& w = *f.window;
   Game& g = w.game();
   QToolButton* timeout = w.Buttons()->ButtonOf(Command::Timeout);
-  const int day = g.Day;
-  const int hour = g.Hour;
-  const int minute = g.Minute;
+  const int day = g.clock.Day;
+  const int hour = g.clock.Hour;
+  const int minute = g.clock.Minute;
   const auto setLength = [](int hours, int minutes) {
     return [hours, minutes](SettingsDialog& d) {
       QCOMPARE(d.Notebook()->currentIndex(), 0);
@@ -459,19 +460,19 @@ void SettingsDialogTest::timeoutButtonTakesItsLengthFromTheDialog() {
   QCOMPARE(w.questions.back(), std::string("Are you sure?"));
   QCOMPARE(w.messages.back(),
            std::string("Sorry, rules state that a minimum timeout is 15 minutes"));
-  QCOMPARE(g.Hour, hour);
-  QCOMPARE(g.Minute, minute);
+  QCOMPARE(g.clock.Hour, hour);
+  QCOMPARE(g.clock.Minute, minute);
 
   // One hour: taken, and the hours are used up.
-  g.Operating = true;
+  g.clock.Operating = true;
   w.answers = {true};
   WhenDialogOpens(setLength(1, 0));
   timeout->click();
-  QCOMPARE(g.Day, day);
-  QCOMPARE(g.Hour, hour + 1);
-  QCOMPARE(g.Minute, minute);
-  QVERIFY(!g.Operating);
-  QCOMPARE(g.TimeoutHours, 0);
+  QCOMPARE(g.clock.Day, day);
+  QCOMPARE(g.clock.Hour, hour + 1);
+  QCOMPARE(g.clock.Minute, minute);
+  QVERIFY(!g.clock.Operating);
+  QCOMPARE(g.options.TimeoutHours, 0);
 
   // Cancelled dialog: the last confirmed length, now 0 h 0 min, is refused.
   const std::size_t messages = w.messages.size();
@@ -479,7 +480,7 @@ void SettingsDialogTest::timeoutButtonTakesItsLengthFromTheDialog() {
   WhenDialogOpens([](SettingsDialog& d) { d.CancelButton()->click(); });
   timeout->click();
   QCOMPARE(w.messages.size(), messages + 1);
-  QCOMPARE(g.Hour, hour + 1);
+  QCOMPARE(g.clock.Hour, hour + 1);
 
   // No at "Are you sure?": no dialog at all.
   w.answers = {false};

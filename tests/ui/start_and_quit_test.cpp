@@ -27,7 +27,7 @@ void StartAndQuitTest::settingsFileShapesTheWindow() {
   QCOMPARE(w.Buttons()->Group(ButtonGroup::Radio)->palette().color(QPalette::Window),
            QColor(0, 0, 255));
   QCOMPARE(w.Entries()->BandGroup()->palette().color(QPalette::Window), QColor(0, 0, 255));
-  QCOMPARE(w.game().CQText.str(), std::string("Tovk de W1AW SS"));
+  QCOMPARE(w.game().own.CQText.str(), std::string("Tovk de W1AW SS"));
 }
 
 void StartAndQuitTest::sectionPanelStartsOnTheRightWhenSet() {
@@ -73,15 +73,15 @@ void StartAndQuitTest::aGameDroppedWithoutQuittingIsOfferedAndComesBack() {
   QCoreApplication::processEvents();  // the start's offer: no copy, no question
   QVERIFY(w.questions.empty());
   w.SetSettingsDialog([&w](SettingsPage, QWidget*) {
-    w.game().TimeoutHours = 0;
-    w.game().TimeoutMinutes = 30;
+    w.game().options.TimeoutHours = 0;
+    w.game().options.TimeoutMinutes = 30;
   });
   w.RunCommand(Command::Qrv);
   w.answers = {true};
   w.RunCommand(Command::Timeout);  // a timeout is kept, as a contact is
   const std::filesystem::path copy = first.Folder() / "tovk-recovery.sav";
   QVERIFY(std::filesystem::exists(copy));
-  QCOMPARE(w.game().Minute, 30);
+  QCOMPARE(w.game().clock.Minute, 30);
 
   // The next start in another folder finds the copy the dropped game left.
   WindowFixture second;
@@ -90,7 +90,7 @@ void StartAndQuitTest::aGameDroppedWithoutQuittingIsOfferedAndComesBack() {
   next.answers = {true};
   QCoreApplication::processEvents();
   QCOMPARE(next.questions, std::vector<std::string>{question});
-  QCOMPARE(next.game().Minute, 30);
+  QCOMPARE(next.game().clock.Minute, 30);
   QCOMPARE(next.game().Lines(MemoId::Log), w.game().Lines(MemoId::Log));
   next.FlushMemos();
   QCOMPARE(next.Memo(MemoId::Log)->toPlainText(), GameLines(w.game(), MemoId::Log));

@@ -12,9 +12,9 @@ namespace {
 class ExchangeTest : public ::testing::Test {
  protected:
   void Station(const char* call, int section) {
-    g.StationIndex = 3;
-    g.StationCall[3] = call;
-    g.StationSection[3] = section;
+    g.contact.StationIndex = 3;
+    g.pool.stations[3].call = call;
+    g.pool.stations[3].section = section;
   }
 
   testing::RecordingScreen screen;
@@ -44,67 +44,67 @@ TEST_F(ExchangeTest, ShortOrOddCallsignsStillGiveAnExchange) {
 
 TEST_F(ExchangeTest, MakesTheWholeExchangeOfTheChosenStation) {
   Station("K1ABC", 35);
-  g.ElapsedMinutes = 120;
-  g.Mynumber = 10;
+  g.clock.ElapsedMinutes = 120;
+  g.log.Mynumber = 10;
   random.Add({59});
   MakeExchange(g);
   EXPECT_EQ(random.ranges, std::vector<int>{60});  // numbers 1..60
-  EXPECT_EQ(g.Hiscall, "K1ABC");
-  EXPECT_EQ(g.Hisprec, "B");
-  EXPECT_EQ(g.Hisnumber, "  60");
-  EXPECT_EQ(g.Hissection, "LA");
-  EXPECT_EQ(g.Hischeck, "69");
+  EXPECT_EQ(g.contact.Hiscall, "K1ABC");
+  EXPECT_EQ(g.contact.Hisprec, "B");
+  EXPECT_EQ(g.contact.Hisnumber, "  60");
+  EXPECT_EQ(g.contact.Hissection, "LA");
+  EXPECT_EQ(g.contact.Hischeck, "69");
 }
 
 TEST_F(ExchangeTest, SerialNumberFollowsThePlayerOnceTheMinutesAreCaughtUp) {
   Station("W6XYZ", 40);
-  g.ElapsedMinutes = 10;
-  g.Mynumber = 40;
+  g.clock.ElapsedMinutes = 10;
+  g.log.Mynumber = 40;
   random.Add({6});
   MakeExchange(g);
   EXPECT_EQ(random.ranges, std::vector<int>{60});
-  EXPECT_EQ(g.Hisnumber, "   7");
+  EXPECT_EQ(g.contact.Hisnumber, "   7");
 }
 
 TEST_F(ExchangeTest, LowPowerStationsSendSmallerNumbersByThePowerFactor) {
   Station("N2EQ", 7);
-  g.ElapsedMinutes = 120;
-  g.Mynumber = 10;
-  g.PowerFactor = 40;
+  g.clock.ElapsedMinutes = 120;
+  g.log.Mynumber = 10;
+  g.own.PowerFactor = 40;
   random.Add({59});
   MakeExchange(g);
-  EXPECT_EQ(g.Hisnumber, "  16");
-  g.PowerFactor = 10;
+  EXPECT_EQ(g.contact.Hisnumber, "  16");
+  g.own.PowerFactor = 10;
   random.Add({59});
   MakeExchange(g);
-  EXPECT_EQ(g.Hisnumber, "  61");
-  g.PowerFactor = 5;  // never a division by zero
+  EXPECT_EQ(g.contact.Hisnumber, "  61");
+  g.own.PowerFactor = 5;  // never a division by zero
   random.Add({59});
   MakeExchange(g);
-  EXPECT_EQ(g.Hisnumber, "  61");
+  EXPECT_EQ(g.contact.Hisnumber, "  61");
 }
 
 TEST_F(ExchangeTest, FirstMinutesOfTheContestGiveNumberOne) {
   Station("W6XYZ", 40);
-  g.ElapsedMinutes = 1;
-  g.Mynumber = 0;
+  g.clock.ElapsedMinutes = 1;
+  g.log.Mynumber = 0;
   MakeExchange(g);
-  EXPECT_EQ(g.Hisnumber, "   1");
-  g.ElapsedMinutes = 0;
+  EXPECT_EQ(g.contact.Hisnumber, "   1");
+  g.clock.ElapsedMinutes = 0;
   MakeExchange(g);
-  EXPECT_EQ(g.Hisnumber, "   1");
+  EXPECT_EQ(g.contact.Hisnumber, "   1");
 }
 
 TEST_F(ExchangeTest, StationWithoutASectionSendsNoSectionName) {
   Station("W6XYZ", 99);
   MakeExchange(g);
-  EXPECT_EQ(g.Hissection, "");
+  EXPECT_EQ(g.contact.Hissection, "");
   Station("W6XYZ", -3);
   MakeExchange(g);
-  EXPECT_EQ(g.Hissection, "");
-  g.StationIndex = 70000;  // no such station: nothing changes
+  EXPECT_EQ(g.contact.Hissection, "");
+  g.contact.StationIndex = 70000;  // no such station: nothing changes
   MakeExchange(g);
-  EXPECT_EQ(g.Hiscall, "W6XYZ");
+  EXPECT_EQ(g.contact.Hiscall, "W6XYZ");
 }
 
 TEST(PadLeft, TrimsThenFillsToTheWidth) {

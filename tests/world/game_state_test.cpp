@@ -8,16 +8,17 @@ namespace {
 
 TEST(GameState, StartsWithTheCqCallAndSectionNamesBuilt) {
   GameState s;
-  EXPECT_EQ(s.CQText, "Tovk de Q1AAA SS");
-  EXPECT_EQ(s.SectionName[0], "CT");
-  EXPECT_EQ(s.SectionName[74], "NWT");
-  for (int i = kSectionCount; i < kSectionSlots; ++i) EXPECT_TRUE(s.SectionName[i].empty()) << i;
+  EXPECT_EQ(s.own.CQText, "Tovk de Q1AAA SS");
+  EXPECT_EQ(s.map.SectionName[0], "CT");
+  EXPECT_EQ(s.map.SectionName[74], "NWT");
+  for (int i = kSectionCount; i < kSectionSlots; ++i)
+    EXPECT_TRUE(s.map.SectionName[i].empty()) << i;
 }
 
 TEST(GameState, OwnCallsignKeepsTenCharacters) {
   GameState s;
-  s.Mycall = "W3ABCDEFGHIJ";
-  EXPECT_EQ(s.Mycall, "W3ABCDEFGH");
+  s.own.Mycall = "W3ABCDEFGHIJ";
+  EXPECT_EQ(s.own.Mycall, "W3ABCDEFGH");
 }
 
 }  // namespace

@@ -27,14 +27,14 @@ class PropagationTest : public ::testing::Test {
     testing::ScriptedRandom random;
     for (int d : draws) random.script.push_back(d);
     Game g(screen, random);
-    g.StationMax = 1;
-    g.StationIndex = 1;
-    g.StationSection[1] = section;
-    g.Band = band;
-    g.Hour = hour;
-    g.TenMetreZone = zone;
+    g.pool.StationMax = 1;
+    g.contact.StationIndex = 1;
+    g.pool.stations[1].section = section;
+    g.radio.Band = band;
+    g.clock.Hour = hour;
+    g.radio.TenMetreZone = zone;
     SelectStation(g, false);
-    if (random.ranges.size() <= draws.size()) return g.StationHeard ? 1.0 : 0.0;
+    if (random.ranges.size() <= draws.size()) return g.contact.StationHeard ? 1.0 : 0.0;
     // One more draw was asked for than scripted: try each of its values.
     const int n = random.ranges[draws.size()];
     double sum = 0;
@@ -54,12 +54,12 @@ TEST_F(PropagationTest, PickOverEveryPairOfDrawsFollowsTheProductRule) {
       testing::RecordingScreen screen;
       testing::ScriptedRandom random{a, b};
       Game g(screen, random);
-      g.StationMax = 10;
-      g.Band = "40";
+      g.pool.StationMax = 10;
+      g.radio.Band = "40";
       SelectStation(g, true);
       EXPECT_EQ(random.ranges[0], 10);
       EXPECT_EQ(random.ranges[1], 10);
-      ++count[g.StationIndex];
+      ++count[g.contact.StationIndex];
     }
   }
   EXPECT_EQ(count, (std::map<int, int>{{0, 19},
@@ -79,24 +79,24 @@ TEST_F(PropagationTest, EmptyPoolOrStrayIndexGivesStationZeroWithoutHanging) {
   testing::RecordingScreen screen;
   testing::ScriptedRandom random{0, 7};
   Game g(screen, random);
-  g.StationMax = 0;
-  g.StationSection[0] = 99;
-  g.Band = "40";
+  g.pool.StationMax = 0;
+  g.pool.stations[0].section = 99;
+  g.radio.Band = "40";
   SelectStation(g, true);
-  EXPECT_EQ(g.StationIndex, 0);
-  EXPECT_FALSE(g.StationHeard);
+  EXPECT_EQ(g.contact.StationIndex, 0);
+  EXPECT_FALSE(g.contact.StationHeard);
 
-  g.StationIndex = 666;  // the start value, before any selection
+  g.contact.StationIndex = 666;  // the start value, before any selection
   SelectStation(g, false);
-  EXPECT_EQ(g.StationIndex, 0);
-  g.StationMax = -1;
-  g.StationIndex = 5;
+  EXPECT_EQ(g.contact.StationIndex, 0);
+  g.pool.StationMax = -1;
+  g.contact.StationIndex = 5;
   SelectStation(g, true);
-  EXPECT_EQ(g.StationIndex, 0);
-  g.StationMax = 3;
-  g.StationIndex = -4;
+  EXPECT_EQ(g.contact.StationIndex, 0);
+  g.pool.StationMax = 3;
+  g.contact.StationIndex = -4;
   SelectStation(g, false);
-  EXPECT_EQ(g.StationIndex, 0);
+  EXPECT_EQ(g.contact.StationIndex, 0);
 }
 
 TEST_F(PropagationTest, StationWithoutASectionIsNeverHeardAndDrawsNothing) {
@@ -110,24 +110,24 @@ TEST_F(PropagationTest, TenMetreZoneMovesOnMostSelectionsAndWrapsOnce) {
   testing::RecordingScreen screen;
   testing::ScriptedRandom random{2, 3};
   Game g(screen, random);
-  g.StationMax = 1;
-  g.StationIndex = 1;
-  g.StationSection[1] = 14;
-  g.Band = "10";
+  g.pool.StationMax = 1;
+  g.contact.StationIndex = 1;
+  g.pool.stations[1].section = 14;
+  g.radio.Band = "10";
   SelectStation(g, false);
-  EXPECT_EQ(g.TenMetreZone, 8);  // 9 + 1 + 3 = 13, less 5 once
+  EXPECT_EQ(g.radio.TenMetreZone, 8);  // 9 + 1 + 3 = 13, less 5 once
   random.Add({1});
   SelectStation(g, false);
-  EXPECT_EQ(g.TenMetreZone, 8);  // a draw below 2 leaves it
+  EXPECT_EQ(g.radio.TenMetreZone, 8);  // a draw below 2 leaves it
   random.Add({9, 0});
   SelectStation(g, false);
-  EXPECT_EQ(g.TenMetreZone, 4);
+  EXPECT_EQ(g.radio.TenMetreZone, 4);
   random.Add({9, 3});
   SelectStation(g, false);
-  EXPECT_EQ(g.TenMetreZone, 3);  // 4 + 1 + 3 = 8, less 5
-  g.Band = "20";
+  EXPECT_EQ(g.radio.TenMetreZone, 3);  // 4 + 1 + 3 = 8, less 5
+  g.radio.Band = "20";
   SelectStation(g, false);
-  EXPECT_EQ(g.TenMetreZone, 3);  // other bands leave the zone alone
+  EXPECT_EQ(g.radio.TenMetreZone, 3);  // other bands leave the zone alone
 }
 
 TEST_F(PropagationTest, SectionsFallIntoTheirFifteenGroups) {

@@ -8,18 +8,18 @@ namespace {
 
 TEST(SectionTable, HoldsTheSeventyFiveNamesInIndexOrder) {
   GameState s;
-  EXPECT_EQ(s.SectionName[0], "CT");
-  EXPECT_EQ(s.SectionName[14], "MDC");
-  EXPECT_EQ(s.SectionName[25], "WI");
-  EXPECT_EQ(s.SectionName[27], "LA");
-  EXPECT_EQ(s.SectionName[33], "CZ");
-  EXPECT_EQ(s.SectionName[35], "LA");
-  EXPECT_EQ(s.SectionName[39], "SD");
-  EXPECT_EQ(s.SectionName[43], "PCF");
-  EXPECT_EQ(s.SectionName[58], "WSC");
-  EXPECT_EQ(s.SectionName[64], "NB");
-  EXPECT_EQ(s.SectionName[66], "SD");
-  EXPECT_EQ(s.SectionName[74], "NWT");
+  EXPECT_EQ(s.map.SectionName[0], "CT");
+  EXPECT_EQ(s.map.SectionName[14], "MDC");
+  EXPECT_EQ(s.map.SectionName[25], "WI");
+  EXPECT_EQ(s.map.SectionName[27], "LA");
+  EXPECT_EQ(s.map.SectionName[33], "CZ");
+  EXPECT_EQ(s.map.SectionName[35], "LA");
+  EXPECT_EQ(s.map.SectionName[39], "SD");
+  EXPECT_EQ(s.map.SectionName[43], "PCF");
+  EXPECT_EQ(s.map.SectionName[58], "WSC");
+  EXPECT_EQ(s.map.SectionName[64], "NB");
+  EXPECT_EQ(s.map.SectionName[66], "SD");
+  EXPECT_EQ(s.map.SectionName[74], "NWT");
 }
 
 TEST(SectionTable, AreasAreContiguousAndCoverEverySectionOnce) {
@@ -51,53 +51,55 @@ TEST(AreaOfSection, FollowsTheIndexRangesAndNamesNoAreaOutsideThem) {
 
 TEST(UpdateAreaCompletion, OnlyAnAreaWithEverySectionWorkedIsComplete) {
   GameState s;
-  s.SectionStatus[53] = s.SectionStatus[54] = s.SectionStatus[55] = SectionState::Worked;  // W8
-  for (int i = 56; i <= 58; ++i) s.SectionStatus[i] = SectionState::Heard;  // W9 heard only
-  s.SectionStatus[59] = SectionState::Worked;                               // one of W0
+  s.map.SectionStatus[53] = s.map.SectionStatus[54] = s.map.SectionStatus[55] =
+      SectionState::Worked;                                                     // W8
+  for (int i = 56; i <= 58; ++i) s.map.SectionStatus[i] = SectionState::Heard;  // W9 heard only
+  s.map.SectionStatus[59] = SectionState::Worked;                               // one of W0
   UpdateAreaCompletion(s);
-  for (int area = 0; area < kAreaCount; ++area) EXPECT_EQ(s.AreaComplete[area], area == 7) << area;
+  for (int area = 0; area < kAreaCount; ++area)
+    EXPECT_EQ(s.map.AreaComplete[area], area == 7) << area;
 
-  s.SectionStatus[55] = SectionState::Heard;
+  s.map.SectionStatus[55] = SectionState::Heard;
   UpdateAreaCompletion(s);
-  EXPECT_FALSE(s.AreaComplete[7]);
+  EXPECT_FALSE(s.map.AreaComplete[7]);
 }
 
 TEST(UpdateAreaCompletion, SectionsWithTheSameNameAreTrackedByIndex) {
   GameState s;
   for (int i = 26; i <= 33; ++i)
-    s.SectionStatus[i] = SectionState::Worked;  // all of W5, with "LA" at 27
+    s.map.SectionStatus[i] = SectionState::Worked;  // all of W5, with "LA" at 27
   UpdateAreaCompletion(s);
-  EXPECT_TRUE(s.AreaComplete[4]);
-  EXPECT_FALSE(s.AreaComplete[5]);  // "LA" at 35 still needed
-  EXPECT_EQ(s.SectionStatus[35], SectionState::Needed);
+  EXPECT_TRUE(s.map.AreaComplete[4]);
+  EXPECT_FALSE(s.map.AreaComplete[5]);  // "LA" at 35 still needed
+  EXPECT_EQ(s.map.SectionStatus[35], SectionState::Needed);
 }
 
 TEST(AutoFillSectionFromPrefix, FillsTheSectionSlotForPrefixesThatImplyIt) {
   for (const char* call : {"VE3ABC", "KH6XX", "KP4AA", "KZ5ZZ"}) {
     GameState s;
-    s.Hiscall = call;
-    s.Hissection = "PCF";
+    s.contact.Hiscall = call;
+    s.contact.Hissection = "PCF";
     AutoFillSectionFromPrefix(s);
-    EXPECT_TRUE(s.PartReceived[Part::Section]) << call;
-    EXPECT_EQ(s.PartText[Part::Section], "PCF") << call;
+    EXPECT_TRUE(s.contact.PartReceived[Part::Section]) << call;
+    EXPECT_EQ(s.contact.PartText[Part::Section], "PCF") << call;
   }
 }
 
 TEST(AutoFillSectionFromPrefix, LeavesOtherCallsAndDetectionOffAlone) {
   for (const char* call : {"VK2AA", "KH7AA", "V", "KH", "ve3abc", "W1AW"}) {
     GameState s;
-    s.Hiscall = call;
-    s.Hissection = "ONT";
+    s.contact.Hiscall = call;
+    s.contact.Hissection = "ONT";
     AutoFillSectionFromPrefix(s);
-    EXPECT_FALSE(s.PartReceived[Part::Section]) << call;
-    EXPECT_TRUE(s.PartText[Part::Section].empty()) << call;
+    EXPECT_FALSE(s.contact.PartReceived[Part::Section]) << call;
+    EXPECT_TRUE(s.contact.PartText[Part::Section].empty()) << call;
   }
   GameState off;
-  off.AutoDetect = false;
-  off.Hiscall = "VE3ABC";
-  off.Hissection = "ONT";
+  off.options.AutoDetect = false;
+  off.contact.Hiscall = "VE3ABC";
+  off.contact.Hissection = "ONT";
   AutoFillSectionFromPrefix(off);
-  EXPECT_FALSE(off.PartReceived[Part::Section]);
+  EXPECT_FALSE(off.contact.PartReceived[Part::Section]);
 }
 
 }  // namespace

@@ -54,13 +54,14 @@ TEST_F(StationListTest, HoldsAFullPoolOfDistinctStationsInEverySection) {
   EXPECT_NE(first.find("from Debian package hamradio-files "), std::string::npos) << first;
 
   EXPECT_TRUE(screen.messages.empty());
-  EXPECT_EQ(g.StationMax, kPoolCapacity - 1);
+  EXPECT_EQ(g.pool.StationMax, kPoolCapacity - 1);
   std::set<std::string> calls;
   std::set<int> sections;
-  for (int i = 0; i <= g.StationMax; ++i) {
-    EXPECT_TRUE(calls.insert(g.StationCall[i].str()).second) << "twice: " << g.StationCall[i].str();
-    EXPECT_NE(g.StationCall[i], "W3/Q3CCC");  // the default own callsign is not listed
-    sections.insert(g.StationSection[i]);
+  for (int i = 0; i <= g.pool.StationMax; ++i) {
+    EXPECT_TRUE(calls.insert(g.pool.stations[i].call.str()).second)
+        << "twice: " << g.pool.stations[i].call.str();
+    EXPECT_NE(g.pool.stations[i].call, "W3/Q3CCC");  // the default own callsign is not listed
+    sections.insert(g.pool.stations[i].section);
   }
   EXPECT_EQ(sections.size(), 75u);
   EXPECT_EQ(*sections.begin(), 0);
@@ -83,10 +84,10 @@ TEST_F(StationListTest, CallsignsFitTheirSections) {
     const char* prefix;
     int section;
   } kNamedBy[] = {{"KZ5", kCanalZone}, {"KH6", kPacific}, {"KL7", kAlaska}, {"KP4", kWestIndies}};
-  for (int i = 0; i <= g.StationMax; ++i) {
-    const std::string call = g.StationCall[i].str();
-    const int section = g.StationSection[i];
-    SCOPED_TRACE(call + " in " + g.SectionName[section].str());
+  for (int i = 0; i <= g.pool.StationMax; ++i) {
+    const std::string call = g.pool.stations[i].call.str();
+    const int section = g.pool.stations[i].section;
+    SCOPED_TRACE(call + " in " + g.map.SectionName[section].str());
     EXPECT_TRUE(std::isupper(static_cast<unsigned char>(call.back())));
     EXPECT_EQ(call.front() == 'V', section >= kCallAreas[10].first);
     for (const auto& named : kNamedBy) {

@@ -28,41 +28,41 @@ class StationPoolTest : public ::testing::Test {
 
 TEST_F(StationPoolTest, ReadsStationsTrimmedAndSkipsComments) {
   EXPECT_EQ(Load("# the station list\nK1ABC, 0\nW6XYZ , 40\n"), PoolLoad::Loaded);
-  EXPECT_EQ(g.StationMax, 1);
-  EXPECT_EQ(g.StationCall[0], "K1ABC");
-  EXPECT_EQ(g.StationSection[0], 0);
-  EXPECT_EQ(g.StationCall[1], "W6XYZ");
-  EXPECT_EQ(g.StationSection[1], 40);
+  EXPECT_EQ(g.pool.StationMax, 1);
+  EXPECT_EQ(g.pool.stations[0].call, "K1ABC");
+  EXPECT_EQ(g.pool.stations[0].section, 0);
+  EXPECT_EQ(g.pool.stations[1].call, "W6XYZ");
+  EXPECT_EQ(g.pool.stations[1].section, 40);
   EXPECT_TRUE(screen.messages.empty());
 }
 
 TEST_F(StationPoolTest, BlankLinesAndAnyLineEndAreSkippedUncounted) {
   EXPECT_EQ(Load("K1ABC,0\r\n\r\n   \t\r\nW6XYZ,40\rN2EQ,14"), PoolLoad::Loaded);
-  EXPECT_EQ(g.StationMax, 2);
-  EXPECT_EQ(g.StationCall[1], "W6XYZ");
-  EXPECT_EQ(g.StationCall[2], "N2EQ");
-  EXPECT_EQ(g.StationSection[2], 14);
+  EXPECT_EQ(g.pool.StationMax, 2);
+  EXPECT_EQ(g.pool.stations[1].call, "W6XYZ");
+  EXPECT_EQ(g.pool.stations[2].call, "N2EQ");
+  EXPECT_EQ(g.pool.stations[2].section, 14);
 }
 
 TEST_F(StationPoolTest, OwnCallsignBecomesTheFixedStationAndDebugListsEntries) {
-  g.Mycall = "K1ABC";
-  g.Debug = true;
-  g.StationWorked[1] = StationLogState::Worked;
+  g.own.Mycall = "K1ABC";
+  g.options.Debug = true;
+  g.pool.stations[1].worked = StationLogState::Worked;
   EXPECT_EQ(Load("#\nN2EQ,7\nK1ABC, 3\nK1ABCD,3\n"), PoolLoad::Loaded);
-  EXPECT_EQ(g.StationCall[1], "W3/Q3CCC");
-  EXPECT_EQ(g.StationSection[1], 14);
-  EXPECT_EQ(g.StationWorked[1], StationLogState::NotWorked);
-  EXPECT_EQ(g.StationCall[2], "K1ABCD");  // only an exact match is replaced
+  EXPECT_EQ(g.pool.stations[1].call, "W3/Q3CCC");
+  EXPECT_EQ(g.pool.stations[1].section, 14);
+  EXPECT_EQ(g.pool.stations[1].worked, StationLogState::NotWorked);
+  EXPECT_EQ(g.pool.stations[2].call, "K1ABCD");  // only an exact match is replaced
   EXPECT_EQ(g.Lines(MemoId::Incoming),
             (std::vector<std::string>{"0 | N2EQ, 7", "1 | W3/Q3CCC, 14", "2 | K1ABCD, 3"}));
 }
 
 TEST_F(StationPoolTest, KeepsTenCharactersOfACallsignAndAnyWholeNumber) {
   EXPECT_EQ(Load("KA1ABCDEFGHIJ,5\nW1AW,-1\nW2AA,+12\nW3AA,99\n"), PoolLoad::Loaded);
-  EXPECT_EQ(g.StationCall[0], "KA1ABCDEFG");
-  EXPECT_EQ(g.StationSection[1], -1);
-  EXPECT_EQ(g.StationSection[2], 12);
-  EXPECT_EQ(g.StationSection[3], 99);
+  EXPECT_EQ(g.pool.stations[0].call, "KA1ABCDEFG");
+  EXPECT_EQ(g.pool.stations[1].section, -1);
+  EXPECT_EQ(g.pool.stations[2].section, 12);
+  EXPECT_EQ(g.pool.stations[3].section, 99);
 }
 
 // A callsign that is not UTF-8 reads as Latin-1, as the settings file and
@@ -82,17 +82,17 @@ TEST_F(StationPoolTest, CallsignThatIsNotUtf8ReadsAsLatinOne) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     ASSERT_EQ(Load(c.line + "\n"), PoolLoad::Loaded);
-    EXPECT_EQ(g.StationCall[0].str(), c.call);
+    EXPECT_EQ(g.pool.stations[0].call.str(), c.call);
   }
 }
 
 TEST_F(StationPoolTest, FailingLineReportsEntriesSoFarAndKeepsThem) {
-  g.StationMax = 7;
+  g.pool.StationMax = 7;
   EXPECT_EQ(Load("# list\nK1ABC,0\n\nW6XYZ,40\nN2EQ,x\nK9AA,56\n"), PoolLoad::Failed);
   EXPECT_EQ(screen.messages, std::vector<std::string>{"Error reading file TOVK.SS in line 2"});
-  EXPECT_EQ(g.StationCall[1], "W6XYZ");
-  EXPECT_TRUE(g.StationCall[2].empty());
-  EXPECT_EQ(g.StationMax, 7);
+  EXPECT_EQ(g.pool.stations[1].call, "W6XYZ");
+  EXPECT_TRUE(g.pool.stations[2].call.empty());
+  EXPECT_EQ(g.pool.StationMax, 7);
 }
 
 TEST_F(StationPoolTest, NumbersThatAreNotWholeOrDoNotFitFailTheLine) {
@@ -113,18 +113,18 @@ TEST_F(StationPoolTest, StopsAtThePoolCapacity) {
   for (int i = 0; i < kPoolCapacity; ++i) text += "W" + std::to_string(i) + "AA,1\n";
   text += "W9ZZZ,2\nnot a station\n";
   EXPECT_EQ(Load(text), PoolLoad::Loaded);
-  EXPECT_EQ(g.StationMax, kPoolCapacity - 1);
-  EXPECT_EQ(g.StationCall[kPoolCapacity - 1], "W3199AA");
-  EXPECT_TRUE(g.StationCall[kPoolCapacity].empty());
+  EXPECT_EQ(g.pool.StationMax, kPoolCapacity - 1);
+  EXPECT_EQ(g.pool.stations[kPoolCapacity - 1].call, "W3199AA");
+  EXPECT_TRUE(g.pool.stations[kPoolCapacity].call.empty());
   EXPECT_TRUE(screen.messages.empty());
 }
 
 TEST_F(StationPoolTest, ListWithoutStationsLeavesAnEmptyPool) {
-  g.StationMax = 12;
+  g.pool.StationMax = 12;
   EXPECT_EQ(Load("# nothing here\n\n"), PoolLoad::Loaded);
-  EXPECT_EQ(g.StationMax, 0);
+  EXPECT_EQ(g.pool.StationMax, 0);
   EXPECT_EQ(Load(""), PoolLoad::Loaded);
-  EXPECT_EQ(g.StationMax, 0);
+  EXPECT_EQ(g.pool.StationMax, 0);
 }
 
 TEST_F(StationPoolTest, SurvivesBinaryInputAndHugeLines) {
@@ -134,10 +134,10 @@ TEST_F(StationPoolTest, SurvivesBinaryInputAndHugeLines) {
   std::string huge(5'000'000, 'K');
   EXPECT_EQ(Load(huge + "\n"), PoolLoad::Failed);
   EXPECT_EQ(Load(huge + ",1\n"), PoolLoad::Loaded);
-  EXPECT_EQ(g.StationCall[0], "KKKKKKKKKK");
+  EXPECT_EQ(g.pool.stations[0].call, "KKKKKKKKKK");
   EXPECT_EQ(Load("W1AW," + std::string(5'000'000, '9')), PoolLoad::Failed);
   EXPECT_EQ(Load("W1AW," + std::string(5'000'000, ' ') + "7"), PoolLoad::Loaded);
-  EXPECT_EQ(g.StationSection[0], 7);
+  EXPECT_EQ(g.pool.stations[0].section, 7);
 }
 
 class StationFileTest : public StationPoolTest {
@@ -156,16 +156,16 @@ class StationFileTest : public StationPoolTest {
 };
 
 TEST_F(StationFileTest, MissingFileIsNotReported) {
-  g.StationMax = 5;
+  g.pool.StationMax = 5;
   EXPECT_EQ(LoadStationPool(g), PoolLoad::Missing);
   EXPECT_TRUE(screen.messages.empty());
-  EXPECT_EQ(g.StationMax, 5);
+  EXPECT_EQ(g.pool.StationMax, 5);
 }
 
 TEST_F(StationFileTest, ReadsTheStationFileInTheProgramsFolder) {
   std::ofstream(folder / "TOVK.SS") << "# list\nK1ABC,0\nW6XYZ,40\n";
   EXPECT_EQ(LoadStationPool(g), PoolLoad::Loaded);
-  EXPECT_EQ(g.StationMax, 1);
+  EXPECT_EQ(g.pool.StationMax, 1);
 }
 
 TEST_F(StationFileTest, AFolderInPlaceOfTheFileIsAReadingError) {

@@ -116,7 +116,8 @@ void PageFrontEnd::RunSettingsDialog(SettingsPage page) {
   for (;;) {
     const OwnedText text(tovk_page_run_settings(static_cast<int>(page),
                                                 SettingsJson(settings_->Settings()).c_str()));
-    const SettingsAnswer answer = ReadSettingsAnswer(text.get(), settings_->Settings().Look);
+    const SettingsAnswer answer =
+        ReadSettingsAnswer(text.get(), settings_->Settings().options.Look);
     for (const SettingsChange& change : answer.changes) settings_->ApplySettings(change);
     if (!answer.chooseSavedGameFile) return;
     // The saved-game file is chosen in the page's file box; the dialog then

@@ -84,7 +84,7 @@ EMSCRIPTEN_KEEPALIVE void tovk_start(const char* seed) {
   tovk::Session& session = page->session;
   session.game().ShowNotebookPage(tovk::NotebookPage::Qso);
   session.Start();
-  page->frontEnd.ShowLook(session.game().Look);
+  page->frontEnd.ShowLook(session.game().options.Look);
   page->random.Seed(SeedOf(seed).value_or(tovk::ClockSeed()));
   session.Shown();
 }

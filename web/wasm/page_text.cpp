@@ -148,7 +148,7 @@ void WriteSectionMap(JsonOut& out, const Game& g) {
   }
   out.Close(']');
   out.Name("sections").Open('[');
-  for (int i = 0; i < kSectionCount; ++i) out.String(g.SectionName[i].str());
+  for (int i = 0; i < kSectionCount; ++i) out.String(g.map.SectionName[i].str());
   out.Close(']');
 }
 
@@ -245,23 +245,24 @@ std::string ResultsJson(const ResultsSummary& results, const std::vector<Practic
 std::string SettingsJson(const GameState& s) {
   JsonOut out;
   out.Open('{');
-  out.Name("callsign").String(s.Mycall.str());
-  out.Name("check").String(s.Mycheck.str());
-  out.Name("highPower").Bool(s.Myprec != "A");
-  out.Name("sectionMapRight").Bool(s.SectionPosition == "R");
-  out.Name("savedGameFile").String(std::filesystem::path(s.SavedGameFile).filename().string());
-  out.Name("autoDetect").Bool(s.AutoDetect);
-  out.Name("autoClear").Bool(s.AutoClear);
-  out.Name("assist").Bool(s.Assist);
-  out.Name("silentMode").Bool(s.SilentMode);
-  out.Name("autoSave").Bool(s.AutoSave);
+  out.Name("callsign").String(s.own.Mycall.str());
+  out.Name("check").String(s.own.Mycheck.str());
+  out.Name("highPower").Bool(s.own.Myprec != "A");
+  out.Name("sectionMapRight").Bool(s.options.SectionPosition == "R");
+  out.Name("savedGameFile")
+      .String(std::filesystem::path(s.options.SavedGameFile).filename().string());
+  out.Name("autoDetect").Bool(s.options.AutoDetect);
+  out.Name("autoClear").Bool(s.options.AutoClear);
+  out.Name("assist").Bool(s.options.Assist);
+  out.Name("silentMode").Bool(s.options.SilentMode);
+  out.Name("autoSave").Bool(s.options.AutoSave);
   out.Name("colours").Open('[');
   for (int item = 0; item < kColourItemCount; ++item)
     out.Number(ColourOf(s, static_cast<ColourItem>(item)));
   out.Close(']');
   out.Name("fonts").Open('[');
   for (MemoId memo : {MemoId::Incoming, MemoId::Log, MemoId::Outgoing})
-    WriteFont(out, FontOf(s.Look, memo));
+    WriteFont(out, FontOf(s.options.Look, memo));
   out.Close(']');
   out.Close('}');
   return out.Text();
