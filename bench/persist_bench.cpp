@@ -136,7 +136,7 @@ void BM_RestoreGame(benchmark::State& state) {
     state.PauseTiming();
     for (auto& lines : g.memo) lines.clear();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(ReadSavedGame(g));
+    benchmark::DoNotOptimize(ReadSavedGameFile(g, g.InFolder(g.options.SavedGameFile)).ok);
   }
 }
 

@@ -2,11 +2,15 @@
 // flow that may save the game and always writes the settings.
 #include "app/game_files.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 #include "engine/actions.h"
-#include "persist/saved_game.h"
 #include "persist/settings_file.h"
+#include "world/bands.h"
+#include "world/section_map.h"
+#include "world/sections.h"
 
 namespace tovk {
 namespace {
@@ -28,12 +32,62 @@ FileRequest SavedGameRequest(const Game& g, bool save, std::string title, std::s
   return request;
 }
 
+// The window shows what was restored: QSO number, band box, area boxes, the
+// operating buttons and the exchange parts received.
+void ShowRestoredWindow(Game& g) {
+  g.SetQsoNumber(std::to_string(g.log.Mynumber));
+  g.SetBandBox(g.radio.Band);
+  g.PaintAreaBox(0, kClBtnFace);
+  UpdateAreaDisplay(g);
+  const bool known = std::any_of(std::begin(kBands), std::end(kBands),
+                                 [&](const char* band) { return g.radio.Band == band; });
+  g.SetBandBox(known ? g.radio.Band.str() : std::string());
+  EnableOperatingControls(g, true);
+  // Copying by ear, the fields hold only what the player types.
+  if (g.options.Sound.copyByEar) return;
+  if (g.contact.PartReceived[Part::Number]) SetFieldText(g, Field::Number, g.contact.Hisnumber);
+  if (g.contact.PartReceived[Part::Precedence])
+    SetFieldText(g, Field::Precedence, g.contact.Hisprec);
+  if (g.contact.PartReceived[Part::Call]) SetFieldText(g, Field::Call, g.contact.Hiscall);
+  if (g.contact.PartReceived[Part::Check]) SetFieldText(g, Field::Check, g.contact.Hischeck);
+  if (g.contact.PartReceived[Part::Section]) SetFieldText(g, Field::Section, g.contact.Hissection);
+}
+
+// The section map as restored, cell by cell, and then the window.
+void ShowRestoredGame(Game& g) {
+  for (int i = 0; i < kSectionCount; ++i) UpdateSectionDisplay(g, i);
+  ShowRestoredWindow(g);
+}
+
 // Something happened in this game worth asking about before it is lost.
 bool GameWasPlayed(const GameState& s) {
   return s.clock.OpHours > 0 || s.clock.OpMinutes > 0 || s.log.Mynumber > 1;
 }
 
 }  // namespace
+
+LineCount RestoreSavedGameFrom(Game& g, std::istream& in) {
+  const LineCount count = ReadSavedGameFrom(g, in);
+  if (count.ok) ShowRestoredGame(g);
+  return count;
+}
+
+bool RestoreSavedGameFile(Game& g, const std::filesystem::path& file,
+                          const std::string& shownName) {
+  const LineCount count = ReadSavedGameFile(g, file);
+  if (count.ok) {
+    ShowRestoredGame(g);
+    return true;
+  }
+  // The sections read before the error are shown as they were read.
+  for (int i = 0; i < kSectionCount; ++i) UpdateSectionDisplay(g, i);
+  g.ShowMessage("Error Reading file " + shownName + " in line " + std::to_string(count.lines));
+  return false;
+}
+
+bool ReadSavedGame(Game& g) {
+  return RestoreSavedGameFile(g, g.InFolder(g.options.SavedGameFile), g.options.SavedGameFile);
+}
 
 void SaveGame(Game& g) {
   auto chosen = g.screen.ChooseFile(SavedGameRequest(g, true, "", kSavedFilesFilter));

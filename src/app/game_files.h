@@ -1,7 +1,12 @@
-// The player's ways to keep a game: Save, Restore, the saved-game choice of
-// the settings dialog, and the quit flow.
+// The player's ways to keep a game: Save, Restore (and showing a restored
+// game), the saved-game choice of the settings dialog, and the quit flow.
 #pragma once
 
+#include <filesystem>
+#include <istream>
+#include <string>
+
+#include "persist/saved_game.h"
 #include "world/game.h"
 
 namespace tovk {
@@ -12,6 +17,15 @@ void RestoreGame(Game& g);  // "Restore", Game / Restore
 // CQ, saves the game (Auto save) or offers to, and writes the settings file.
 // False when the player stays; true when the program is to end.
 bool QuitGame(Game& g);
+// Restoring a saved game into the game, which the caller has reset first,
+// and showing it: the section map, QSO number, band box, operating buttons
+// and the exchange parts received. The stream's count tells how far it got.
+LineCount RestoreSavedGameFrom(Game& g, std::istream& in);
+// The same from `file`; on failure shows "Error Reading file " + `shownName`
+// + " in line " + count and returns false.
+bool RestoreSavedGameFile(Game& g, const std::filesystem::path& file, const std::string& shownName);
+// SavedGameFile, in the game's folder when it has no folder of its own.
+bool ReadSavedGame(Game& g);
 // The settings dialog's saved-game field: choose the file the game is saved to.
 void ChooseSavedGameFile(Game& g);
 

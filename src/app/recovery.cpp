@@ -1,11 +1,11 @@
 // Writing, offering and removing the recovery copy of the game.
 #include "app/recovery.h"
 
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <system_error>
 
+#include "app/game_files.h"
 #include "engine/actions.h"
 #include "persist/atomic_file.h"
 #include "persist/saved_game.h"
@@ -68,12 +68,7 @@ bool RecoveryCopy::OfferAtStart(Game& g) {
 void RecoveryCopy::Restore(Game& g) {
   NewGame(g);
   ClearContact(g);
-  std::ifstream in(file_, std::ios::binary);
-  const LineCount count = in ? ReadSavedGameFrom(g, in) : LineCount{false, 0};
-  if (!count.ok) {
-    g.ShowMessage("Error Reading file " + file_.string() + " in line " +
-                  std::to_string(count.lines));
-  }
+  RestoreSavedGameFile(g, file_, file_.string());
   // The copy on disk is this game; only what happens from here on is new.
   written_ = g.checkpoints;
   EngineStep(g);

@@ -9,11 +9,11 @@
 #include "app/export_log.h"
 #include "app/game_files.h"
 #include "app/log_check.h"
+#include "app/results.h"
 #include "app/startup.h"
 #include "engine/actions.h"
 #include "engine/next_step.h"
 #include "persist/practice_history.h"
-#include "persist/results.h"
 #include "persist/settings_file.h"
 
 namespace tovk {
@@ -91,6 +91,10 @@ bool Session::PressKey(const KeyChord& chord) {
   if (key == nullptr) return false;
   Run(key->command, {});
   return true;
+}
+
+void Session::ChooseNotebookPage(NotebookPage page) {
+  game_.notebookPage = page;
 }
 
 void Session::Tick() {

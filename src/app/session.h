@@ -11,11 +11,11 @@
 
 #include "app/commands.h"
 #include "app/export_log.h"
+#include "app/file_places.h"
 #include "app/front_end.h"
 #include "app/listening_screen.h"
 #include "app/recovery.h"
 #include "app/settings_change.h"
-#include "persist/file_places.h"
 #include "world/game.h"
 #include "world/random.h"
 
@@ -77,6 +77,10 @@ class Session final : public SettingsEditor {
   // The Auto CQ timer fired. A tick that arrives while another action or
   // tick runs (a modal box keeps the event loop going) is dropped.
   void Tick();
+
+  // The player turned the notebook to the "QSO" or "Log" page: the game keeps
+  // which page is in front.
+  void ChooseNotebookPage(NotebookPage page);
 
   // The quit flow ended the program: nothing more runs or is written.
   bool Ended() const { return ended_; }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/actions.h"
+
 namespace tovk {
 namespace {
 

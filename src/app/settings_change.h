@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "app/front_end.h"
-#include "engine/actions.h"
 #include "world/game.h"
 
 namespace tovk {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/game_files.h"
 #include "engine/actions.h"
-#include "persist/saved_game.h"
 #include "persist/settings_file.h"
 
 namespace tovk {

@@ -97,8 +97,6 @@ void TakeTimeout(Game& g);
 void RefreshDisplay(Game& g);
 void EnableOperatingControls(Game& g, bool enabled);
 bool Confirm(Game& g, const std::string& question);
-// The score as the status bar shows it: "1,234,567", "12,345", "998".
-std::string FormatScore(int score);
 
 // --- What the settings change in the game ------------------------------------------------
 // The own callsign and check: a new callsign outside the third call area
@@ -107,7 +105,6 @@ std::string FormatScore(int score);
 void ChangeOwnStation(Game& g, const std::string& callsign, const std::string& check);
 // The length of the next timeout (hours 0..60, minutes 0..59).
 void SetTimeoutLength(Game& g, int hours, int minutes);
-enum class Power { Low100, High1000 };
 void ChoosePower(Game& g, Power power);
 void ChooseSectionMapSide(Game& g, bool right);
 void SetAutoDetect(Game& g, bool on);

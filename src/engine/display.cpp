@@ -55,13 +55,6 @@ std::string CallButtonCaption(const GameState& s) {
 
 }  // namespace
 
-std::string FormatScore(int score) {
-  std::string text = std::to_string(score);
-  if (score >= 1000000) text.insert(text.size() - 6, 1, ',');
-  if (score >= 1000) text.insert(text.size() - 3, 1, ',');
-  return text;
-}
-
 void RefreshDisplay(Game& g) {
   g.clock.HourText = TwoDigits(g.clock.OpHours);
   g.clock.MinuteText = TwoDigits(g.clock.OpMinutes);

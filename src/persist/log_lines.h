@@ -10,6 +10,9 @@
 
 #include "world/logbook.h"
 
+#include "world/bands.h"
+#include "world/clock.h"
+
 namespace tovk {
 
 // Reads one line of the log section: a contact's columns between their

@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "persist/atomic_file.h"
-#include "persist/results.h"
+#include "world/text.h"
 
 namespace tovk {
 

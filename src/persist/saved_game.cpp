@@ -8,12 +8,10 @@
 #include <fstream>
 #include <string>
 
-#include "engine/actions.h"
 #include "persist/atomic_file.h"
 #include "persist/ear_copied_lines.h"
 #include "persist/file_text.h"
 #include "persist/log_lines.h"
-#include "world/section_map.h"
 #include "world/text.h"
 
 namespace tovk {
@@ -26,10 +24,6 @@ constexpr const char* kOutgoingMarker = "#Memo3";
 constexpr const char* kEndOfWindowsMarker = "# End of Memos";
 constexpr const char* kMarkerEndOfSections = "# End of sections";
 constexpr const char* kMarkerEndOfCallStates = "# End of call states";
-
-// The band box's items; a restored band that is none of them leaves the box
-// without a selection.
-constexpr const char* kBands[] = {"80", "40", "20", "15", "10"};
 
 // A value that holds a line break would shift every later line of the file.
 bool HoldsLineBreak(std::string_view text) {
@@ -285,7 +279,6 @@ bool ReadSections(LineReader& in, Game& g) {
                              : letter == "W" ? SectionState::Worked
                                              : SectionState::Heard;
     in.Took();
-    UpdateSectionDisplay(g, i);
   }
   if (!in.Next(line)) return false;  // "# End of sections", not looked at
   in.Took();
@@ -328,27 +321,6 @@ void ReadEarCopied(LineReader& in, GameState& s) {
   while (in.Next(line) && line != kEndOfEarCopiedMarker) ReadEarCopiedLine(s, line);
 }
 
-// The window shows what was restored: QSO number, band box, area boxes, the
-// operating buttons and the exchange parts received.
-void RefreshWindow(Game& g) {
-  g.SetQsoNumber(std::to_string(g.log.Mynumber));
-  g.SetBandBox(g.radio.Band);
-  g.PaintAreaBox(0, kClBtnFace);
-  UpdateAreaDisplay(g);
-  const bool known = std::any_of(std::begin(kBands), std::end(kBands),
-                                 [&](const char* band) { return g.radio.Band == band; });
-  g.SetBandBox(known ? g.radio.Band.str() : std::string());
-  EnableOperatingControls(g, true);
-  // Copying by ear, the fields hold only what the player types.
-  if (g.options.Sound.copyByEar) return;
-  if (g.contact.PartReceived[Part::Number]) SetFieldText(g, Field::Number, g.contact.Hisnumber);
-  if (g.contact.PartReceived[Part::Precedence])
-    SetFieldText(g, Field::Precedence, g.contact.Hisprec);
-  if (g.contact.PartReceived[Part::Call]) SetFieldText(g, Field::Call, g.contact.Hiscall);
-  if (g.contact.PartReceived[Part::Check]) SetFieldText(g, Field::Check, g.contact.Hischeck);
-  if (g.contact.PartReceived[Part::Section]) SetFieldText(g, Field::Section, g.contact.Hissection);
-}
-
 void ShowWriteError(Game& g, int lines) {
   g.ShowMessage("Error writing file " + g.options.SavedGameFile + " in line " +
                 std::to_string(lines));
@@ -385,7 +357,6 @@ LineCount ReadSavedGameFrom(Game& g, std::istream& in) {
                            g.contact.Hisprec.str(), g.contact.Hiscall.str(),
                            g.contact.Hischeck.str(), g.contact.Hissection.str()};
   ReadEarCopied(reader, g);
-  RefreshWindow(g);
   return reader.count();
 }
 
@@ -413,13 +384,9 @@ bool WriteSavedGame(Game& g, const std::function<bool(int linesWritten)>& failBe
   return true;
 }
 
-bool ReadSavedGame(Game& g) {
-  std::ifstream in(g.InFolder(g.options.SavedGameFile), std::ios::binary);
-  const LineCount count = in ? ReadSavedGameFrom(g, in) : LineCount{false, 0};
-  if (count.ok) return true;
-  g.ShowMessage("Error Reading file " + g.options.SavedGameFile + " in line " +
-                std::to_string(count.lines));
-  return false;
+LineCount ReadSavedGameFile(Game& g, const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return in ? ReadSavedGameFrom(g, in) : LineCount{false, 0};
 }
 
 }  // namespace tovk

@@ -3,6 +3,7 @@
 // one value a line, CR LF line ends.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <istream>
 #include <ostream>
@@ -30,8 +31,12 @@ LineCount WriteSavedGameLines(const Game& g, const LineSink& sink);
 LineCount WriteSavedGameTo(const Game& g, std::ostream& out);
 
 // Reads a saved game from a stream into the game, which the caller has reset
-// first, and refreshes the window. Shows nothing; the caller reports.
+// first: the windows' lines, the values (the band box with them), the
+// sections' and stations' marks. The section map, the operating buttons, the
+// entry fields and any error are the caller's to show.
 LineCount ReadSavedGameFrom(Game& g, std::istream& in);
+// The same from a file; a file that cannot be opened fails in line 0.
+LineCount ReadSavedGameFile(Game& g, const std::filesystem::path& file);
 
 // Writes the game to SavedGameFile (in the program's folder when it has no
 // folder), through a temporary file renamed over the target. On failure shows
@@ -41,10 +46,5 @@ bool WriteSavedGame(Game& g);
 // The same, with a line that fails on purpose: `failBefore(k)` returning true
 // makes the write of the line after the first k lines fail (for tests).
 bool WriteSavedGame(Game& g, const std::function<bool(int linesWritten)>& failBefore);
-
-// Reads SavedGameFile into the game, which the caller has reset first. On
-// failure shows "Error Reading file " + name + " in line " + count and
-// returns false.
-bool ReadSavedGame(Game& g);
 
 }  // namespace tovk

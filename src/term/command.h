@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "app/commands.h"
-#include "engine/actions.h"
+#include "world/game_state.h"
 
 namespace tovk::term {
 

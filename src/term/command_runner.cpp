@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/status_panels.h"
 #include "term/variables.h"
 
 namespace tovk::term {
@@ -109,20 +110,10 @@ void RunCommand(Session& session, TermScreen& screen, const TermCommand& command
 }
 
 void LayOutStatusBar(Game& g) {
-  constexpr std::pair<StatusPanel, const char*> kCaptions[] = {
-      {StatusPanel::GmtCaption, "GMT"},
-      {StatusPanel::LocalCaption, "Local"},
-      {StatusPanel::OpCaption, "Op"},
-      {StatusPanel::QsosCaption, "QSo's"},
-      {StatusPanel::SectionsCaption, "Sections"},
-      {StatusPanel::ScoreCaption, "Score"},
-      {StatusPanel::RateCaption, "Q/hr"},
-      {StatusPanel::DupsCaption, "Dups"},
-      {StatusPanel::LidsCaption, "Lids"},
-      {StatusPanel::State, "States"},
-  };
-  for (const auto& [panel, caption] : kCaptions) {
-    if (g.StatusText(panel).empty()) g.SetStatusPanel(panel, caption);
+  // The texts the window's panels start with: the captions and the station
+  // state's "States".
+  for (const StatusPanelRow& row : StatusPanelRows()) {
+    if (*row.text != '\0' && g.StatusText(row.panel).empty()) g.SetStatusPanel(row.panel, row.text);
   }
 }
 

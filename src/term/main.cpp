@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/file_places.h"
 #include "app/session.h"
 #include "audio/band_settings.h"
-#include "persist/file_places.h"
 #include "term/command.h"
 #include "term/command_runner.h"
 #include "term/help_text.h"

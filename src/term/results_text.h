@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "persist/practice_history.h"
-#include "persist/results.h"
+#include "app/results.h"
 #include "world/game.h"
+#include "world/practice_run.h"
 
 namespace tovk::term {
 

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QThreadPool>
 
-#include "persist/file_places.h"
+#include "app/file_places.h"
 #include "ui/first_frame.h"
 #include "ui/main_window.h"
 #include "ui/single_instance.h"

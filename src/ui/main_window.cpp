@@ -283,7 +283,7 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 }
 
 void MainWindow::NotebookPageChosen(int page) {
-  game().notebookPage = static_cast<NotebookPage>(page);
+  session_.ChooseNotebookPage(static_cast<NotebookPage>(page));
   MemoView* memo = Memo(page == 1 ? MemoId::Log : MemoId::Incoming);
   memo->Flush();
   memo->ensureCursorVisible();

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "world/bands.h"
+#include "world/clock.h"
 
 namespace tovk::ui {
 

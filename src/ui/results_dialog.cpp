@@ -15,8 +15,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "engine/actions.h"
 #include "ui/rate_chart.h"
+#include "world/text.h"
 
 namespace tovk::ui {
 namespace {

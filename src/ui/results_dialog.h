@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/log_check.h"
-#include "persist/practice_history.h"
-#include "persist/results.h"
+#include "app/results.h"
+#include "world/practice_run.h"
 
 class QLabel;
 class QPushButton;

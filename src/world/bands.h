@@ -14,8 +14,7 @@ int BandIndex(std::string_view band);         // -1 for an unknown band
 int BandFrequencyKhz(std::string_view band);  // in kHz, 0 for an unknown band
 
 // Contest hour of a contact, 0 for day 18 from 21:00 on; the contest's 54
-// hours are 0..53.
-constexpr int kContestHours = 54;
+// hours are 0..53 (kContestHours, world/clock.h).
 int ContestHour(const LoggedContact& contact);
 
 }  // namespace tovk

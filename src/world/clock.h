@@ -5,6 +5,9 @@
 
 namespace tovk {
 
+// The contest's hours, from day 18, 21:00 to day 21, 03:00.
+constexpr int kContestHours = 54;
+
 // Moves the clock on by `seconds` (never more than 3600 at a time); counted
 // time is also operating time. Sets Activity from the operating hours.
 void AdvanceClock(GameState& s, int seconds, bool counted);

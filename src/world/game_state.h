@@ -123,6 +123,9 @@ struct WindowLook {
   Colour qsoNumberColour = 15780518;  // follows dataColour
 };
 
+// The power the player runs: the precedence and the power factor follow it.
+enum class Power { Low100, High1000 };
+
 // The player's own station.
 struct OwnStation {
   Text<10> Mycall = "Q1AAA";

@@ -1,9 +1,10 @@
 // Character counting and cutting for the bounded texts of the game state,
 // trimming, ASCII case, and the UTF-8 check with its Latin-1 fallback for
-// text read from files.
+// text read from files; the score and operating time as texts.
 #include "world/text.h"
 
 #include <cstdint>
+#include <cstdio>
 
 namespace tovk {
 namespace {
@@ -122,6 +123,19 @@ std::string ToUtf8(std::string_view text) {
     out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
   }
   return out;
+}
+
+std::string FormatScore(int score) {
+  std::string text = std::to_string(score);
+  if (score >= 1000000) text.insert(text.size() - 6, 1, ',');
+  if (score >= 1000) text.insert(text.size() - 3, 1, ',');
+  return text;
+}
+
+std::string FormatOperatingTime(int hours, int minutes) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%02d:%02d", hours, minutes);
+  return buffer;
 }
 
 }  // namespace tovk

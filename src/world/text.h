@@ -1,6 +1,7 @@
 // Bounded texts of the game state (a text[N] keeps at most N characters,
 // counted as UTF-8 sequences, so a cut never splits one), and the game's one
-// set of text helpers: trimming, ASCII case and reading text as UTF-8.
+// set of text helpers: trimming, ASCII case, reading text as UTF-8, and the
+// score and operating time as the game writes them.
 #pragma once
 
 #include <cstddef>
@@ -43,6 +44,12 @@ bool IsValidUtf8(std::string_view text);
 // Latin-1, so no character is lost. Every reader of the game's text files
 // (settings, saved game, station list) takes its lines through this.
 std::string ToUtf8(std::string_view text);
+
+// The score as the status bar shows it: "1,234,567", "12,345", "998".
+std::string FormatScore(int score);
+
+// Operating time as "HH:MM" (hours may run past two digits).
+std::string FormatOperatingTime(int hours, int minutes);
 
 template <std::size_t N>
 class Text {

@@ -9,6 +9,7 @@
 
 #include "app/log_check.h"
 #include "app/session.h"
+#include "engine/actions.h"
 #include "persist/temp_folder.h"
 #include "support/logbook_lines.h"
 #include "support/session_fixture.h"

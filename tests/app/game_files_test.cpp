@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "persist/saved_game.h"
 #include "persist/settings_file.h"
 #include "persist/temp_folder.h"
@@ -180,6 +182,33 @@ TEST_F(GameFilesTest, settingsThatCannotBeWrittenAreReportedAndTheProgramStillEn
   EXPECT_EQ(screen.messages,
             std::vector<std::string>{"Error writing file " + g.settingsFile.string()});
   EXPECT_TRUE(std::filesystem::exists(folder / "tovk.sav"));
+}
+
+TEST_F(GameFilesTest, restoringAMissingFileReportsLineZero) {
+  g.options.SavedGameFile = "nothing.sav";
+  EXPECT_FALSE(ReadSavedGame(g));
+  EXPECT_EQ(screen.messages, std::vector<std::string>{"Error Reading file nothing.sav in line 0"});
+}
+
+TEST_F(GameFilesTest, saveReplacesTheFileAndReadsBack) {
+  std::filesystem::remove(folder / "TOVK.SS");  // the folder holds only the game
+  g.pool.StationMax = 2;
+  g.options.SavedGameFile = "game.sav";
+  WriteBytes(folder / "game.sav", "an old game\r\n");
+  g.AppendLine(MemoId::Log, "a contact");
+  ASSERT_TRUE(WriteSavedGame(g));
+  std::ostringstream written;
+  ASSERT_TRUE(WriteSavedGameTo(g, written).ok);
+  EXPECT_EQ(ReadBytes(folder / "game.sav"), written.str());
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"game.sav"});
+
+  Game back{screen, random};
+  back.folder = folder.path();
+  back.options.SavedGameFile = "game.sav";
+  back.pool.StationMax = 2;
+  ASSERT_TRUE(ReadSavedGame(back));
+  EXPECT_EQ(back.Lines(MemoId::Log), std::vector<std::string>{"a contact"});
+  EXPECT_TRUE(screen.messages.empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "app/game_files.h"
 #include "persist/temp_folder.h"
 #include "support/recording_screen.h"
 #include "support/scripted_random.h"
@@ -69,6 +70,12 @@ class SavedGameTest : public ::testing::Test {
     return ReadSavedGameFrom(g, in);
   }
 
+  // Read and shown in the window, as the game restores it.
+  LineCount Restore(const std::string& text) {
+    std::istringstream in(text);
+    return RestoreSavedGameFrom(g, in);
+  }
+
   std::string Written(const Game& game) {
     std::ostringstream out;
     EXPECT_TRUE(WriteSavedGameTo(game, out).ok);
@@ -121,8 +128,8 @@ TEST_F(SavedGameTest, writesValuesAndMarksInTheirForms) {
 
 TEST_F(SavedGameTest, handWrittenFileReadsIntoTheGameAndTheWindow) {
   const auto count =
-      Read(HandWritten({"#Memo1", "QRZ de K9XYZ", "", "*", "#Memo2", "1977/11/18|21:05 QRV",
-                        "#Memo3", "CQ SS", "# End of Memos"}));
+      Restore(HandWritten({"#Memo1", "QRZ de K9XYZ", "", "*", "#Memo2", "1977/11/18|21:05 QRV",
+                           "#Memo3", "CQ SS", "# End of Memos"}));
   ASSERT_TRUE(count.ok);
   EXPECT_EQ(count.lines, 9 + 28 + 75 + 1 + 3);
   EXPECT_EQ(g.Lines(MemoId::Incoming), (std::vector<std::string>{"QRZ de K9XYZ", ""}));
@@ -345,8 +352,8 @@ TEST_F(SavedGameTest, fileEndingInsideTheStationLinesKeepsTheRestAndRefreshes) {
   g.pool.stations[2].band = "80";
   const auto windows = std::vector<std::string>{"#Memo1", "#Memo2", "#Memo3", "# End of Memos"};
   const auto count =
-      Read(FileText(Join(windows, Values(), SectionLines(-1, -1),
-                         std::vector<std::string>{"# End of sections", "0,W1AW,20,W"})));
+      Restore(FileText(Join(windows, Values(), SectionLines(-1, -1),
+                            std::vector<std::string>{"# End of sections", "0,W1AW,20,W"})));
   ASSERT_TRUE(count.ok);
   EXPECT_EQ(g.pool.stations[0].call, "W1AW");
   EXPECT_EQ(g.pool.stations[2].call, "K2AA");
@@ -383,12 +390,6 @@ TEST_F(SavedGameTest, latinOneWindowLineIsReadAsUtf8) {
   EXPECT_EQ(g.Lines(MemoId::Incoming), std::vector<std::string>{"Caf\xC3\xA9"});
 }
 
-TEST_F(SavedGameTest, missingFileReportsLineZero) {
-  g.options.SavedGameFile = "nothing.sav";
-  EXPECT_FALSE(ReadSavedGame(g));
-  EXPECT_EQ(screen.messages, std::vector<std::string>{"Error Reading file nothing.sav in line 0"});
-}
-
 TEST_F(SavedGameTest, saveIntoAMissingFolderReportsLineZeroAndLeavesNothing) {
   g.options.SavedGameFile = (folder / "gone" / "game.sav").string();
   EXPECT_FALSE(WriteSavedGame(g));
@@ -406,23 +407,6 @@ TEST_F(SavedGameTest, interruptedSaveLeavesTheOldFileByteForByte) {
   EXPECT_EQ(screen.messages, std::vector<std::string>{"Error writing file game.sav in line 40"});
   EXPECT_EQ(ReadBytes(folder / "game.sav"), old);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"game.sav"});
-}
-
-TEST_F(SavedGameTest, saveReplacesTheFileAndReadsBack) {
-  g.options.SavedGameFile = "game.sav";
-  WriteBytes(folder / "game.sav", "an old game\r\n");
-  g.AppendLine(MemoId::Log, "a contact");
-  ASSERT_TRUE(WriteSavedGame(g));
-  EXPECT_EQ(ReadBytes(folder / "game.sav"), Written(g));
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"game.sav"});
-
-  Game back{screen, random};
-  back.folder = folder.path();
-  back.options.SavedGameFile = "game.sav";
-  back.pool.StationMax = 2;
-  ASSERT_TRUE(ReadSavedGame(back));
-  EXPECT_EQ(back.Lines(MemoId::Log), std::vector<std::string>{"a contact"});
-  EXPECT_TRUE(screen.messages.empty());
 }
 
 }  // namespace

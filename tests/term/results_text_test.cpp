@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "engine/actions.h"
+#include "persist/practice_history.h"
 #include "persist/temp_folder.h"
 #include "support/logbook_lines.h"
 #include "term/command.h"

@@ -18,10 +18,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/file_places.h"
 #include "app/session.h"
 #include "page_front_end.h"
 #include "page_text.h"
-#include "persist/file_places.h"
 #include "world/random.h"
 
 namespace {
@@ -122,7 +122,7 @@ EMSCRIPTEN_KEEPALIVE void tovk_tick() {
 // The player chose the "QSO" (0) or "Log" (1) page of the notebook.
 EMSCRIPTEN_KEEPALIVE void tovk_notebook_page(int chosen) {
   if (!page || (chosen != 0 && chosen != 1)) return;
-  page->session.game().notebookPage = static_cast<tovk::NotebookPage>(chosen);
+  page->session.ChooseNotebookPage(static_cast<tovk::NotebookPage>(chosen));
 }
 
 // 1 once the quit flow has ended the game.

@@ -5,8 +5,9 @@
 #include <filesystem>
 
 #include "app/commands.h"
-#include "engine/actions.h"
+#include "app/status_panels.h"
 #include "world/sections.h"
+#include "world/text.h"
 
 namespace tovk::web {
 namespace {
@@ -119,6 +120,20 @@ void WriteKeys(JsonOut& out) {
   out.Close(']');
 }
 
+void WriteStatusPanels(JsonOut& out) {
+  out.Name("statusPanels").Open('[');
+  for (const StatusPanelRow& row : StatusPanelRows()) {
+    out.Open('{');
+    out.Name("width").Number(row.width);
+    out.Name("text").String(row.text);
+    out.Name("name").String(row.name);
+    out.Name("caption").Bool(row.caption);
+    out.Name("count").Bool(row.count);
+    out.Close('}');
+  }
+  out.Close(']');
+}
+
 void WriteSectionMap(JsonOut& out, const Game& g) {
   out.Name("bands").Open('[');
   for (const char* band : kBands) out.String(band);
@@ -176,6 +191,7 @@ std::string TablesJson(const Game& g) {
   WriteMenus(out);
   WriteKeys(out);
   WriteSectionMap(out, g);
+  WriteStatusPanels(out);
   out.Close('}');
   return out.Text();
 }

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/results.h"
 #include "app/settings_change.h"
-#include "persist/practice_history.h"
-#include "persist/results.h"
 #include "world/game.h"
+#include "world/practice_run.h"
 
 namespace tovk::web {
 
@@ -19,7 +19,7 @@ namespace tovk::web {
 std::string JsonQuote(std::string_view text);
 
 // The commands, menus, keys, the next-step explanation, the bands, the call
-// areas and the section names of `g`.
+// areas, the section names of `g` and the status bar's panels.
 std::string TablesJson(const Game& g);
 
 std::string ResultsJson(const ResultsSummary& results, const std::vector<PracticeRun>& history);

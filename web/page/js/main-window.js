@@ -6,21 +6,6 @@ import { applyFont, cssColour } from './colours.js';
 import { chordOf, findKey } from './keys.js';
 import { element } from './elements.js';
 
-// The status bar's panels, left to right: width, design-time text, the
-// name a screen reader gives it, a caption (no bevel), a count (right-aligned).
-const statusPanels = [
-  [25, 'GMT', 'GMT', true], [35, '', 'Contest time'],
-  [30, 'Local', 'Local', true], [35, '', 'Local time'],
-  [20, 'Op', 'Op', true], [52, '', 'Operating time'],
-  [31, "QSo's", "QSo's", true], [30, '', 'QSOs', false, true],
-  [45, 'Sections', 'Sections', true], [20, '', 'Sections worked', false, true],
-  [31, 'Score', 'Score', true], [55, '', 'Score value', false, true],
-  [26, 'Q/hr', 'Q/hr', true], [25, '', 'QSO rate', false, true],
-  [28, 'Dups', 'Dups', true], [25, '', 'Duplicates', false, true],
-  [23, 'Lids', 'Lids', true], [25, '', 'Operator errors', false, true],
-  [20, 'States', 'Station state'],
-];
-
 // The button groups along the bottom: caption and width.
 const buttonGroups = [['Radio', 89], ['Macro keys', 257], ['Data functions', 89], ['Misc', 174]];
 
@@ -103,7 +88,9 @@ export class MainWindow {
 
   buildStatusBar() {
     const bar = document.getElementById('status-bar');
-    this.panels = statusPanels.map(([width, text, name, caption, count]) => {
+    // The game's table of panels, left to right: a caption has no bevel, a
+    // count is right-aligned.
+    this.panels = this.tables.statusPanels.map(({ width, text, name, caption, count }) => {
       const panel = element('span', { textContent: text });
       panel.style.width = `${width}px`;
       panel.style.minWidth = `${width}px`;

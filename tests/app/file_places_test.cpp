@@ -1,7 +1,7 @@
 // Where the program keeps its files: beside itself when its folder is its
 // own, in the per-user folders when it is installed, and the shared station
 // list and help of an installed tree.
-#include "persist/file_places.h"
+#include "app/file_places.h"
 
 #include <unistd.h>
 

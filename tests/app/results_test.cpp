@@ -1,5 +1,5 @@
 // The results summary's figures for a known game and log.
-#include "persist/results.h"
+#include "app/results.h"
 
 #include <gtest/gtest.h>
 

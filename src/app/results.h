@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "world/bands.h"
+#include "world/clock.h"
 #include "world/game.h"
 
 namespace tovk {
@@ -36,8 +37,5 @@ struct ResultsSummary {
 };
 
 ResultsSummary ComputeResults(const Game& g);
-
-// Operating time as "HH:MM" (hours may run past two digits).
-std::string FormatOperatingTime(int hours, int minutes);
 
 }  // namespace tovk

@@ -1,6 +1,6 @@
 // Choosing between the portable layout and the per-user folders of the
 // desktop, and finding the installed station list and help.
-#include "persist/file_places.h"
+#include "app/file_places.h"
 
 #include <pwd.h>
 #include <unistd.h>

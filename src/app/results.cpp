@@ -1,10 +1,8 @@
 // The figures of the results summary, from the game and its logbook.
-#include "persist/results.h"
+#include "app/results.h"
 
-#include <cstdio>
-
-#include "engine/actions.h"
 #include "world/sections.h"
+#include "world/text.h"
 
 namespace tovk {
 namespace {
@@ -30,12 +28,6 @@ std::vector<NeededSections> SectionsNeeded(const Game& g) {
 }
 
 }  // namespace
-
-std::string FormatOperatingTime(int hours, int minutes) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%02d:%02d", hours, minutes);
-  return buffer;
-}
 
 ResultsSummary ComputeResults(const Game& g) {
   ResultsSummary summary;
