@@ -39,8 +39,8 @@ class ListeningScreen final : public tovk::NullScreen {
 
   bool Done() const { return clear_ >= clearWanted && lost_ >= lostWanted; }
 
-  void Say(tovk::MemoId memo, const tovk::Transmission& said) override {
-    if (memo != tovk::MemoId::Incoming || game == nullptr) return;
+  void Say(tovk::TextWindow textWindow, const tovk::Transmission& said) override {
+    if (textWindow != tovk::TextWindow::Incoming || game == nullptr) return;
     if (!tovk::TextOf(said).starts_with(game->own.Mycall.str() + " UR")) return;
     const auto line = sound_.Hear(said, *game);
     if (!line || line->cues.size() <= kCallsignCue) return;

@@ -50,7 +50,7 @@ void FillGame(Game& g) {
     const std::string n = std::to_string(i);
     switch (i % 3) {
       case 0:
-        g.Lines(MemoId::Incoming).push_back("Q1AAA UR " + n + " B K9XYZ CK 59 IL");
+        g.Lines(TextWindow::Incoming).push_back("Q1AAA UR " + n + " B K9XYZ CK 59 IL");
         break;
       case 1:
         g.AddToLogbook(LogbookEntry::Of(LoggedContact{.day = 18,
@@ -66,7 +66,7 @@ void FillGame(Game& g) {
                                                       .sent = std::nullopt}));
         break;
       default:
-        g.Lines(MemoId::Outgoing).push_back("K9XYZ " + n + " A Q1AAA 68 MDC");
+        g.Lines(TextWindow::Outgoing).push_back("K9XYZ " + n + " A Q1AAA 68 MDC");
         break;
     }
   }
@@ -134,7 +134,7 @@ void BM_RestoreGame(benchmark::State& state) {
   g.pool.StationMax = kPoolCapacity - 1;
   for (auto _ : state) {
     state.PauseTiming();
-    for (auto& lines : g.memo) lines.clear();
+    for (auto& lines : g.windowLines) lines.clear();
     state.ResumeTiming();
     benchmark::DoNotOptimize(ReadSavedGameFile(g, g.InFolder(g.options.SavedGameFile)).ok);
   }

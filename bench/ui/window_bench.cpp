@@ -70,7 +70,7 @@ std::string IncomingLine(int i) {
 }
 
 void FillIncoming(tovk::Game& g, int lines) {
-  for (int i = 0; i < lines; ++i) g.AppendLine(tovk::MemoId::Incoming, IncomingLine(i));
+  for (int i = 0; i < lines; ++i) g.AppendLine(tovk::TextWindow::Incoming, IncomingLine(i));
 }
 
 void CallCq(benchmark::State& state, int lines) {
@@ -81,8 +81,8 @@ void CallCq(benchmark::State& state, int lines) {
   for (auto _ : state) {
     if (lines == 0) {
       state.PauseTiming();
-      g.ClearMemo(tovk::MemoId::Incoming);
-      g.ClearMemo(tovk::MemoId::Outgoing);
+      g.ClearWindow(tovk::TextWindow::Incoming);
+      g.ClearWindow(tovk::TextWindow::Outgoing);
       bench.Paint();
       state.ResumeTiming();
     }
@@ -104,8 +104,9 @@ std::filesystem::path WriteLongGame(Bench& bench) {
   tovk::Game& g = bench.window->game();
   FillIncoming(g, kLongWindow * 8 / 10);
   for (int i = 0; i < kLongWindow / 10; ++i) {
-    g.AppendLine(tovk::MemoId::Log, "1977/11/18|21:03|W1ABC     | 40|    1| A | 58| CT  |    1");
-    g.AppendLine(tovk::MemoId::Outgoing, "W1ABC UR 6 A Q1AAA Check 68 MDC");
+    g.AppendLine(tovk::TextWindow::Log,
+                 "1977/11/18|21:03|W1ABC     | 40|    1| A | 58| CT  |    1");
+    g.AppendLine(tovk::TextWindow::Outgoing, "W1ABC UR 6 A Q1AAA Check 68 MDC");
   }
   const std::filesystem::path file = bench.Folder() / "long.sav";
   g.options.SavedGameFile = file.string();
@@ -127,17 +128,17 @@ void BM_BareSetPlainText(benchmark::State& state) {
   Bench bench;
   WriteLongGame(bench);
   tovk::Game& g = bench.window->game();
-  std::array<QString, tovk::kMemoCount> texts;
-  for (int m = 0; m < tovk::kMemoCount; ++m) {
+  std::array<QString, tovk::kTextWindowCount> texts;
+  for (int m = 0; m < tovk::kTextWindowCount; ++m) {
     QStringList lines;
-    for (const std::string& line : g.memo[m]) lines.append(QString::fromStdString(line));
+    for (const std::string& line : g.windowLines[m]) lines.append(QString::fromStdString(line));
     texts[m] = lines.join(u'\n');
   }
   bench.window.reset();
   QMainWindow bare;
   auto* central = new QWidget(&bare);
   auto* column = new QVBoxLayout(central);
-  std::array<QPlainTextEdit*, tovk::kMemoCount> edits{};
+  std::array<QPlainTextEdit*, tovk::kTextWindowCount> edits{};
   for (auto& edit : edits) {
     edit = new QPlainTextEdit(central);
     column->addWidget(edit);
@@ -146,7 +147,7 @@ void BM_BareSetPlainText(benchmark::State& state) {
   bare.resize(621, 600);
   bare.show();
   for (auto _ : state) {
-    for (int m = 0; m < tovk::kMemoCount; ++m) edits[m]->setPlainText(texts[m]);
+    for (int m = 0; m < tovk::kTextWindowCount; ++m) edits[m]->setPlainText(texts[m]);
     QCoreApplication::processEvents();
     bare.repaint();
   }

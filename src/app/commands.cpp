@@ -24,7 +24,7 @@ void OnGame(Session& s, Input) {
 }
 
 // One of the five send buttons.
-template <Button Sender>
+template <Command Sender>
 void Send(Session& s, Input) {
   SendExchange(s.game(), Sender);
 }
@@ -55,16 +55,16 @@ const std::array<CommandRow, 43> kCommands{{
     {Command::CallStation, "CallStation", "QRZ", "Call the station heard", M, 0, 0, "callhim",
      Menu::None, nullptr, 0, "call", OnGame<CallStation>},
     {Command::SendNumber, "SendNumber", "Send Nr", "Transmit the contact number", M, 0, 1,
-     "sendnumber", Menu::None, nullptr, 0, "send nr", Send<Button::SendNumber>},
+     "sendnumber", Menu::None, nullptr, 0, "send nr", Send<Command::SendNumber>},
     {Command::SendPrecedence, "SendPrecedence", "Send Prec", "Transmit the Precedence", M, 0, 2,
-     "sendprec", Menu::None, nullptr, 0, "send prec", Send<Button::SendPrecedence>},
+     "sendprec", Menu::None, nullptr, 0, "send prec", Send<Command::SendPrecedence>},
     {Command::SendMessage, "SendMessage", "Send Msg",
      "Transmit the entire contest exchange message", M, 1, 0, "send", Menu::None, nullptr, 0,
-     "send msg", Send<Button::SendMessage>},
+     "send msg", Send<Command::SendMessage>},
     {Command::SendCheck, "SendCheck", "Send Chck", "Transmit the Check", M, 1, 1, "sendcheck",
-     Menu::None, nullptr, 0, "send chck", Send<Button::SendCheck>},
+     Menu::None, nullptr, 0, "send chck", Send<Command::SendCheck>},
     {Command::SendSection, "SendSection", "Send Sct", "Transmit the Section", M, 1, 2,
-     "sendsection", Menu::None, nullptr, 0, "send sct", Send<Button::SendSection>},
+     "sendsection", Menu::None, nullptr, 0, "send sct", Send<Command::SendSection>},
     {Command::SendQsl, "SendQsl", "Send QSL", "QSL receipt of the incoming message", M, 2, 0, "qsl",
      Menu::None, nullptr, 0, "send qsl", OnGame<SendQsl>},
     {Command::Repeat, "Repeat", "Repeat", "Ask for a  repeat of the contest exchange", M, 2, 1,
@@ -216,11 +216,6 @@ std::span<const CommandRow> CommandRows() {
 
 const CommandRow& RowOf(Command command) {
   return kCommands[static_cast<std::size_t>(command)];
-}
-
-std::optional<Button> ButtonOf(Command command) {
-  if (static_cast<int>(command) >= kButtonCount) return std::nullopt;
-  return static_cast<Button>(command);
 }
 
 std::optional<Command> CommandOfWords(std::string_view words) {

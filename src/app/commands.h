@@ -19,56 +19,6 @@ namespace tovk {
 
 class Session;
 
-enum class Command : std::uint8_t {
-  // The buttons, in the order of Button: a button's command has its number.
-  CallCq,
-  TuneBand,
-  AutoCq,
-  CallStation,
-  SendNumber,
-  SendPrecedence,
-  SendMessage,
-  SendCheck,
-  SendSection,
-  SendQsl,
-  Repeat,
-  SendDuplicate,
-  LogQso,
-  CheckLog,
-  ClearContact,
-  Qrt,
-  Timeout,
-  Qrv,
-  NewGame,
-  SaveGame,
-  RestoreGame,
-  // Menu entries without a button.
-  ExportCabrillo,
-  ExportAdif,
-  Results,
-  Settings,
-  Help,
-  HelpOnHelp,
-  FullTextSearch,
-  SearchHelp,
-  Keys,
-  About,
-  SoundOnOff,
-  // Keys without a button.
-  NextStep,
-  StopAutoCq,
-  BandUp,
-  BandDown,
-  NextField,
-  PreviousField,
-  // What the player does to the other controls.
-  TypeField,        // an entry field's text changed: `field`, `text`
-  ChooseBand,       // a band chosen in the band box: `text`
-  ClearIncoming,    // the right mouse button in the incoming window
-  ClearOutgoing,    // the right mouse button in the outgoing window
-  ClickSectionMap,  // a click on the section map
-};
-
 // What a front-end passes with a command.
 struct CommandInput {
   Field field = Field::Number;
@@ -107,13 +57,6 @@ struct CommandRow {
 // Every row, in the order of Command.
 std::span<const CommandRow> CommandRows();
 const CommandRow& RowOf(Command command);
-
-// The command of a button, and the button of a command (none for commands
-// that are no button).
-constexpr Command CommandOf(Button button) {
-  return static_cast<Command>(button);
-}
-std::optional<Button> ButtonOf(Command command);
 
 // The command tovk-term's words name ("call cq", "send msg"), if any.
 std::optional<Command> CommandOfWords(std::string_view words);

@@ -47,10 +47,12 @@ class FrontEnd : public Screen {
   // Another station says `said` now; the incoming window shows `shown`: its
   // text form or, copying by ear, kHeardMark.
   virtual void HearTransmission(const Transmission& /*said*/, const std::string& shown) {
-    AppendLine(MemoId::Incoming, shown);
+    AppendLine(TextWindow::Incoming, shown);
   }
   // The player transmits `said`: what is being heard stops.
-  virtual void Transmit(const Transmission& said) { AppendLine(MemoId::Outgoing, TextOf(said)); }
+  virtual void Transmit(const Transmission& said) {
+    AppendLine(TextWindow::Outgoing, TextOf(said));
+  }
   // The contact has ended: the lines heard but not shown, in the order heard.
   virtual void RevealLines(const std::vector<HiddenLine>& /*lines*/) {}
   // The sound settings in force, at start and after every change.

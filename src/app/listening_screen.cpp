@@ -6,27 +6,27 @@
 
 namespace tovk {
 
-void ListeningScreen::AppendLine(MemoId memo, const std::string& line) {
-  if (memo != MemoId::Incoming) {
-    frontEnd_.AppendLine(memo, line);
+void ListeningScreen::AppendLine(TextWindow textWindow, const std::string& line) {
+  if (textWindow != TextWindow::Incoming) {
+    frontEnd_.AppendLine(textWindow, line);
     return;
   }
   if (restoring_ && CopyingByEar()) {
     restored_.push_back({incomingLines_, line});
   } else {
-    frontEnd_.AppendLine(MemoId::Incoming, line);
+    frontEnd_.AppendLine(TextWindow::Incoming, line);
   }
   ++incomingLines_;
 }
 
-void ListeningScreen::Say(MemoId memo, const Transmission& said) {
+void ListeningScreen::Say(TextWindow textWindow, const Transmission& said) {
   // A restore only reads the windows back: whatever is said meanwhile is
   // shown as a plain line, never heard.
   if (restoring_) {
-    AppendLine(memo, TextOf(said));
+    AppendLine(textWindow, TextOf(said));
     return;
   }
-  if (memo == MemoId::Outgoing) {
+  if (textWindow == TextWindow::Outgoing) {
     frontEnd_.Transmit(said);
     return;
   }
@@ -40,8 +40,8 @@ void ListeningScreen::Say(MemoId memo, const Transmission& said) {
   frontEnd_.HearTransmission(said, std::string(kHeardMark));
 }
 
-void ListeningScreen::ClearLines(MemoId memo) {
-  if (memo == MemoId::Incoming) {
+void ListeningScreen::ClearLines(TextWindow textWindow) {
+  if (textWindow == TextWindow::Incoming) {
     incomingLines_ = 0;
     if (restoring_) {
       // The game is being replaced: what it kept back goes with it.
@@ -51,7 +51,7 @@ void ListeningScreen::ClearLines(MemoId memo) {
     for (HiddenLine& line : hidden_) line.place = -1;
     KeepPlaces();
   }
-  frontEnd_.ClearLines(memo);
+  frontEnd_.ClearLines(textWindow);
 }
 
 void ListeningScreen::SetRestoring(bool restoring) {
@@ -67,7 +67,7 @@ void ListeningScreen::ShowRestoredLines() {
   for (const HiddenLine& line : lines) {
     const bool kept = std::find(keep.begin(), keep.end(), line.place) != keep.end();
     if (kept) hidden_.push_back(line);
-    frontEnd_.AppendLine(MemoId::Incoming, kept ? std::string(kHeardMark) : line.text);
+    frontEnd_.AppendLine(TextWindow::Incoming, kept ? std::string(kHeardMark) : line.text);
   }
   KeepPlaces();
 }

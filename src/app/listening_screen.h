@@ -34,9 +34,9 @@ class ListeningScreen final : public Screen {
   const std::vector<HiddenLine>& Hidden() const { return hidden_; }
 
   // --- Screen ---
-  void AppendLine(MemoId memo, const std::string& line) override;
-  void Say(MemoId memo, const Transmission& said) override;
-  void ClearLines(MemoId memo) override;
+  void AppendLine(TextWindow textWindow, const std::string& line) override;
+  void Say(TextWindow textWindow, const Transmission& said) override;
+  void ClearLines(TextWindow textWindow) override;
   void ContactEnded() override { Reveal(); }
   void ShowMessage(const std::string& text) override { frontEnd_.ShowMessage(text); }
   bool AskYesNo(const std::string& question) override { return frontEnd_.AskYesNo(question); }
@@ -49,7 +49,7 @@ class ListeningScreen final : public Screen {
   }
   void SetBandBox(const std::string& band) override { frontEnd_.SetBandBox(band); }
   void SetQsoNumber(const std::string& text) override { frontEnd_.SetQsoNumber(text); }
-  void SetButtonEnabled(Button button, bool enabled) override {
+  void SetButtonEnabled(Command button, bool enabled) override {
     frontEnd_.SetButtonEnabled(button, enabled);
   }
   void SetCallButtonCaption(const std::string& caption) override {

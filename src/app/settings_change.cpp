@@ -59,13 +59,13 @@ void ApplyColour(Game& g, FrontEnd& frontEnd, ColourItem item, Colour colour) {
 }
 
 template <class Look>
-auto FontMember(Look& look, MemoId memo) -> decltype(&look.incomingFont) {
-  switch (memo) {
-    case MemoId::Incoming:
+auto FontMember(Look& look, TextWindow textWindow) -> decltype(&look.incomingFont) {
+  switch (textWindow) {
+    case TextWindow::Incoming:
       return &look.incomingFont;
-    case MemoId::Log:
+    case TextWindow::Log:
       return &look.logFont;
-    case MemoId::Outgoing:
+    case TextWindow::Outgoing:
       return &look.outgoingFont;
   }
   return &look.incomingFont;
@@ -95,8 +95,8 @@ Colour ColourOf(const GameState& s, ColourItem item) {
   return *ItemColour(s, item);
 }
 
-const FontLook& FontOf(const WindowLook& look, MemoId memo) {
-  return *FontMember(look, memo);
+const FontLook& FontOf(const WindowLook& look, TextWindow textWindow) {
+  return *FontMember(look, textWindow);
 }
 
 SettingsChange ChoicesShownAtOpening(const GameState& s) {

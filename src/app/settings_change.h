@@ -31,7 +31,7 @@ constexpr int kColourItemCount = 11;
 Colour ColourOf(const GameState& s, ColourItem item);
 
 // The font of a text window as the settings keep it.
-const FontLook& FontOf(const WindowLook& look, MemoId memo);
+const FontLook& FontOf(const WindowLook& look, TextWindow textWindow);
 
 struct OwnStationChange {
   std::string callsign;
@@ -56,7 +56,7 @@ struct SettingsChange {
   std::optional<bool> autoSave;
   std::optional<bool> debug;
   std::optional<std::pair<ColourItem, Colour>> colour;
-  std::optional<std::pair<MemoId, FontLook>> font;
+  std::optional<std::pair<TextWindow, FontLook>> font;
   // The whole of the sound's settings, one of them changed.
   std::optional<SoundOptions> sound;
 };

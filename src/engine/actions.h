@@ -60,7 +60,7 @@ void AnswerOtherStation(Game& g);
 
 // --- Sending the exchange ------------------------------------------------------
 // `sender` is one of the five send buttons: the whole message or one part.
-void SendExchange(Game& g, Button sender);
+void SendExchange(Game& g, Command sender);
 void SendQsl(Game& g);
 void AskForRepeat(Game& g);
 void SendWorkedBefore(Game& g);

@@ -10,11 +10,11 @@
 namespace tovk {
 namespace {
 
-constexpr Button kOperatingControls[] = {
-    Button::SendQsl,      Button::Repeat,    Button::SendDuplicate,  Button::SendMessage,
-    Button::SendNumber,   Button::SendCheck, Button::SendPrecedence, Button::SendSection,
-    Button::ClearContact, Button::CallCq,    Button::AutoCq,         Button::TuneBand,
-    Button::CallStation,  Button::CheckLog,  Button::LogQso,         Button::Timeout,
+constexpr Command kOperatingControls[] = {
+    Command::SendQsl,      Command::Repeat,    Command::SendDuplicate,  Command::SendMessage,
+    Command::SendNumber,   Command::SendCheck, Command::SendPrecedence, Command::SendSection,
+    Command::ClearContact, Command::CallCq,    Command::AutoCq,         Command::TuneBand,
+    Command::CallStation,  Command::CheckLog,  Command::LogQso,         Command::Timeout,
 };
 
 const char* StateText(int state) {
@@ -94,11 +94,11 @@ void RefreshDisplay(Game& g) {
   g.SetCallButtonCaption(CallButtonCaption(g));
 
   // Under Assist the log waits until the own exchange has been sent.
-  if (g.options.Assist) g.SetButtonEnabled(Button::LogQso, g.contact.ExchangeSent);
+  if (g.options.Assist) g.SetButtonEnabled(Command::LogQso, g.contact.ExchangeSent);
 }
 
 void EnableOperatingControls(Game& g, bool enabled) {
-  for (Button button : kOperatingControls) g.SetButtonEnabled(button, enabled);
+  for (Command button : kOperatingControls) g.SetButtonEnabled(button, enabled);
 }
 
 bool Confirm(Game& g, const std::string& question) {

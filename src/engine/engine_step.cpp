@@ -97,21 +97,21 @@ void NoResponse(Game& g, NoResponseKind kind) {
   if (g.options.SilentMode) return;
   switch (kind) {
     case NoResponseKind::NoResponse:
-      g.AppendLine(MemoId::Incoming, "*** No response");
+      g.AppendLine(TextWindow::Incoming, "*** No response");
       return;
     case NoResponseKind::NothingHeard:
-      g.AppendLine(MemoId::Incoming, "*** Nothing heard");
+      g.AppendLine(TextWindow::Incoming, "*** Nothing heard");
       return;
     case NoResponseKind::NoResponseToCall:
       if (g.radio.AutoCQ) {
-        g.AppendLine(MemoId::Incoming,
+        g.AppendLine(TextWindow::Incoming,
                      "*** No response to call number " + std::to_string(g.radio.AutoCQCount));
         return;
       }
-      g.AppendLine(MemoId::Incoming, "*** No response");
+      g.AppendLine(TextWindow::Incoming, "*** No response");
       return;
     case NoResponseKind::BlankLine:
-      g.AppendLine(MemoId::Incoming, "");
+      g.AppendLine(TextWindow::Incoming, "");
       return;
   }
 }

@@ -56,11 +56,11 @@ void FieldChanged(Game& g, Field field) {
 }
 
 void ClearIncoming(Game& g) {
-  g.ClearMemo(MemoId::Incoming);
+  g.ClearWindow(TextWindow::Incoming);
 }
 
 void ClearOutgoing(Game& g) {
-  g.ClearMemo(MemoId::Outgoing);
+  g.ClearWindow(TextWindow::Outgoing);
 }
 
 }  // namespace tovk

@@ -37,9 +37,9 @@ void EmptyStationPool(GameState& s) {
 void NewGame(Game& g) {
   // The recovery copy follows: a game given up for a new one is not offered back.
   ++g.checkpoints;
-  g.ClearMemo(MemoId::Incoming);
+  g.ClearWindow(TextWindow::Incoming);
   g.ClearLogbook();
-  g.ClearMemo(MemoId::Outgoing);
+  g.ClearWindow(TextWindow::Outgoing);
 
   ResetContestCounters(g);
   g.contestEndHandled = false;

@@ -13,7 +13,7 @@ namespace {
 // switches the buttons off); the end of the contest switches them off, though
 // the display refresh under Assist turns the Log button on again.
 bool StillLoggable(const Game& g) {
-  return g.IsEnabled(Button::SendQsl) && g.IsEnabled(Button::LogQso) &&
+  return g.IsEnabled(Command::SendQsl) && g.IsEnabled(Command::LogQso) &&
          g.contact.StationState == ssCalledMe && g.contact.ExchangeSent &&
          EveryPartReceived(g.contact);
 }
@@ -32,7 +32,7 @@ NextStep StepInContact(const Game& g) {
 
 NextStep ChooseNextStep(const Game& g) {
   // The operating buttons off before the contest is over: back on the air.
-  if (!g.IsEnabled(Button::CallCq) && !ContestIsOver(g)) return NextStep::GoOnTheAir;
+  if (!g.IsEnabled(Command::CallCq) && !ContestIsOver(g)) return NextStep::GoOnTheAir;
   switch (g.contact.StationState) {
     case ssNone:
     case ssCQSent:
@@ -45,24 +45,24 @@ NextStep ChooseNextStep(const Game& g) {
   }
 }
 
-Button FirstButtonOf(NextStep step) {
+Command FirstButtonOf(NextStep step) {
   switch (step) {
     case NextStep::GoOnTheAir:
-      return Button::Qrv;
+      return Command::Qrv;
     case NextStep::CallCQ:
-      return Button::CallCq;
+      return Command::CallCq;
     case NextStep::CallStation:
-      return Button::CallStation;
+      return Command::CallStation;
     case NextStep::AskForRepeat:
-      return Button::Repeat;
+      return Command::Repeat;
     case NextStep::SendWorkedBefore:
-      return Button::SendDuplicate;
+      return Command::SendDuplicate;
     case NextStep::SendMessage:
-      return Button::SendMessage;
+      return Command::SendMessage;
     case NextStep::QslAndLog:
-      return Button::SendQsl;
+      return Command::SendQsl;
   }
-  return Button::CallCq;
+  return Command::CallCq;
 }
 
 bool RunNextStep(Game& g) {
@@ -85,7 +85,7 @@ bool RunNextStep(Game& g) {
       SendWorkedBefore(g);
       return true;
     case NextStep::SendMessage:
-      SendExchange(g, Button::SendMessage);
+      SendExchange(g, Command::SendMessage);
       return true;
     case NextStep::QslAndLog:
       SendQsl(g);

@@ -9,13 +9,13 @@
 namespace tovk {
 
 enum class NextStep {
-  GoOnTheAir,      // the operating buttons are off (a mishap, the antenna): "QRV"
-  CallCQ,          // nothing in hand
-  CallStation,     // a station heard, not in contact with the player
-  AskForRepeat,    // in contact, its callsign (or, once sent, any part) not copied
+  GoOnTheAir,        // the operating buttons are off (a mishap, the antenna): "QRV"
+  CallCQ,            // nothing in hand
+  CallStation,       // a station heard, not in contact with the player
+  AskForRepeat,      // in contact, its callsign (or, once sent, any part) not copied
   SendWorkedBefore,  // in contact with a station already logged: "B4"
-  SendMessage,     // in contact, the callsign copied, the exchange not yet sent
-  QslAndLog,       // exchange sent, every part received
+  SendMessage,       // in contact, the callsign copied, the exchange not yet sent
+  QslAndLog,         // exchange sent, every part received
 };
 
 // The step the contact as it stands calls for. After the end of the
@@ -23,7 +23,7 @@ enum class NextStep {
 NextStep ChooseNextStep(const Game& g);
 
 // The button the step presses (for QSL and log, the first one: "Send QSL").
-Button FirstButtonOf(NextStep step);
+Command FirstButtonOf(NextStep step);
 
 // Presses the next step's button, with the handler the button runs, its
 // refusals and messages. Does nothing and returns false when that button is

@@ -20,13 +20,13 @@ constexpr std::array<const char*, 8> kRepeatRequests = {"SORRY OM, QRM ... TRY A
                                                         "CHECK?"};
 
 // The one part of the exchange a single-part send button transmits.
-Transmission OnePart(const Game& g, Button sender) {
+Transmission OnePart(const Game& g, Command sender) {
   switch (sender) {
-    case Button::SendNumber:
+    case Command::SendNumber:
       return ByPlayer(g).Add(SaidKind::Number, std::to_string(g.log.Mynumber));
-    case Button::SendPrecedence:
+    case Command::SendPrecedence:
       return ByPlayer(g).Add(SaidKind::Precedence, g.own.Myprec);
-    case Button::SendCheck:
+    case Command::SendCheck:
       return ByPlayer(g).Add(SaidKind::Check, g.own.Mycheck);
     default:
       return ByPlayer(g).Add(SaidKind::Section, g.own.Mysection);
@@ -52,12 +52,12 @@ void StationAsksForRepeat(Game& g) {
   g.TempText = kRepeatRequests[g.Draw(8)];
   g.Say(ByStationInHand(g).Words(g.TempText));
   g.contact.ExchangeSent = false;
-  if (g.options.Assist) g.SetButtonEnabled(Button::LogQso, false);
+  if (g.options.Assist) g.SetButtonEnabled(Command::LogQso, false);
 }
 
 }  // namespace
 
-void SendExchange(Game& g, Button sender) {
+void SendExchange(Game& g, Command sender) {
   g.contact.CallAttempts = 0;
   if (!PartCopied(g.contact, Part::Call)) {
     g.ShowMessage("Callsign not heard");
@@ -65,7 +65,7 @@ void SendExchange(Game& g, Button sender) {
     EngineStep(g);
     return;
   }
-  if (sender == Button::SendMessage) {
+  if (sender == Command::SendMessage) {
     g.Say(WholeExchange(g));
     AdvanceClock(g, 1 + g.Draw(5), true);
   } else {

@@ -74,7 +74,7 @@ void SetAutoClear(Game& g, bool on) {
 void SetAssist(Game& g, bool on) {
   g.options.Assist = on;
   // Under Assist the log waits for the own exchange; without it, it is free.
-  g.SetButtonEnabled(Button::LogQso, !g.options.Assist || g.contact.ExchangeSent);
+  g.SetButtonEnabled(Command::LogQso, !g.options.Assist || g.contact.ExchangeSent);
 }
 
 void SetSilentMode(Game& g, bool on) {

@@ -106,9 +106,9 @@ bool PutLogbook(LineWriter& out, const Logbook& log) {
 }
 
 bool PutWindows(LineWriter& out, const Game& g) {
-  return out.Put(kIncomingMarker) && PutWindow(out, g.Lines(MemoId::Incoming)) &&
+  return out.Put(kIncomingMarker) && PutWindow(out, g.Lines(TextWindow::Incoming)) &&
          out.Put(kLogMarker) && PutLogbook(out, g.log.book) && out.Put(kOutgoingMarker) &&
-         PutWindow(out, g.Lines(MemoId::Outgoing)) && out.Put(kEndOfWindowsMarker);
+         PutWindow(out, g.Lines(TextWindow::Outgoing)) && out.Put(kEndOfWindowsMarker);
 }
 
 // The 28 values between the windows and the sections.
@@ -209,18 +209,18 @@ class LineReader {
 
 // A window section ends only at its own marker line, so a window line that
 // itself begins with "#" is read back as a window line.
-bool ReadWindow(LineReader& in, Game& g, MemoId memo, std::string_view endMarker) {
+bool ReadWindow(LineReader& in, Game& g, TextWindow textWindow, std::string_view endMarker) {
   std::string line;
   for (;;) {
     if (!in.Next(line)) return false;
     in.Took();
     if (line == endMarker) return true;
     if (line == "*") continue;
-    if (memo == MemoId::Log) {
+    if (textWindow == TextWindow::Log) {
       g.AddToLogbook(ReadLogLine(line));
       continue;
     }
-    g.AppendLine(memo, std::move(line));
+    g.AppendLine(textWindow, std::move(line));
   }
 }
 
@@ -228,9 +228,9 @@ bool ReadWindows(LineReader& in, Game& g) {
   std::string header;
   if (!in.Next(header)) return false;  // the incoming window's marker, not compared
   in.Took();
-  return ReadWindow(in, g, MemoId::Incoming, kLogMarker) &&
-         ReadWindow(in, g, MemoId::Log, kOutgoingMarker) &&
-         ReadWindow(in, g, MemoId::Outgoing, kEndOfWindowsMarker);
+  return ReadWindow(in, g, TextWindow::Incoming, kLogMarker) &&
+         ReadWindow(in, g, TextWindow::Log, kOutgoingMarker) &&
+         ReadWindow(in, g, TextWindow::Outgoing, kEndOfWindowsMarker);
 }
 
 bool ReadValues(LineReader& in, Game& g) {

@@ -15,15 +15,15 @@ void TermScreen::Print(std::string_view tag, std::string_view text) {
   out_ << tag << OneLine(text) << '\n' << std::flush;
 }
 
-void TermScreen::AppendLine(MemoId memo, const std::string& line) {
-  switch (memo) {
-    case MemoId::Incoming:
+void TermScreen::AppendLine(TextWindow textWindow, const std::string& line) {
+  switch (textWindow) {
+    case TextWindow::Incoming:
       Print(tag::kIncoming, line);
       return;
-    case MemoId::Log:
+    case TextWindow::Log:
       Print(tag::kLog, line);
       return;
-    case MemoId::Outgoing:
+    case TextWindow::Outgoing:
       Print(tag::kOutgoing, line);
       return;
   }

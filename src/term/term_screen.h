@@ -60,7 +60,7 @@ class TermScreen final : public NullScreenOf<FrontEnd> {
   // Hears every transmission the player makes, right after it is printed.
   void SetOutgoingListener(IncomingListener listener) { outgoing_ = std::move(listener); }
 
-  void AppendLine(MemoId memo, const std::string& line) override;
+  void AppendLine(TextWindow textWindow, const std::string& line) override;
   void HearTransmission(const Transmission& said, const std::string& shown) override;
   void Transmit(const Transmission& said) override;
   // Each line heard but not shown, as `rev` lines.

@@ -20,7 +20,7 @@ class ButtonPanel : public QWidget {
   explicit ButtonPanel(QWidget* parent = nullptr);
 
   QToolButton* ButtonOf(Command command) const {
-    return buttons_[static_cast<int>(tovk::ButtonOf(command).value_or(Button::CallCq))];
+    return buttons_[static_cast<int>(IsButton(command) ? command : Command::CallCq)];
   }
   QGroupBox* Group(ButtonGroup group) const { return groups_[static_cast<int>(group)]; }
 

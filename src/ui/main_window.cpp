@@ -35,23 +35,23 @@ std::array<QString, kSectionCount> SectionNames(const Game& g) {
   return names;
 }
 
-QGroupBox* FramedMemo(const QString& caption, const QString& accessibleName, MemoView* memo,
-                      QWidget* parent) {
+QGroupBox* FramedWindow(const QString& caption, const QString& accessibleName,
+                        TextWindowView* textWindow, QWidget* parent) {
   auto* box = new MeasuredGroupBox(caption, parent);
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(2, 2, 2, 2);
-  column->addWidget(memo);
-  memo->setParent(box);
-  memo->setAccessibleName(accessibleName);
+  column->addWidget(textWindow);
+  textWindow->setParent(box);
+  textWindow->setAccessibleName(accessibleName);
   return box;
 }
 
-void PaintMemo(MemoView* view, Colour background, const FontLook& font) {
+void PaintWindow(TextWindowView* view, Colour background, const FontLook& font) {
   view->setFont(ToQFont(font));
-  QPalette memoPalette = view->palette();
-  memoPalette.setColor(QPalette::Base, ToQColor(background));
-  memoPalette.setColor(QPalette::Text, ToQColor(font.colour));
-  view->setPalette(memoPalette);
+  QPalette windowPalette = view->palette();
+  windowPalette.setColor(QPalette::Base, ToQColor(background));
+  windowPalette.setColor(QPalette::Text, ToQColor(font.colour));
+  view->setPalette(windowPalette);
 }
 
 }  // namespace
@@ -154,42 +154,42 @@ void MainWindow::BuildLayout() {
   sectionMap_ = new SectionMapPanel(SectionNames(game()), middle_);
   middleRow->addWidget(sectionMap_, 0, Qt::AlignTop);
 
-  memoArea_ = new QWidget(middle_);
-  memoArea_->setObjectName(QStringLiteral("MemoArea"));
-  auto* memoColumn = new QVBoxLayout(memoArea_);
-  memoColumn->setContentsMargins(0, 0, 0, 0);
-  memoColumn->setSpacing(0);
+  windowArea_ = new QWidget(middle_);
+  windowArea_->setObjectName(QStringLiteral("MemoArea"));
+  auto* windowColumn = new QVBoxLayout(windowArea_);
+  windowColumn->setContentsMargins(0, 0, 0, 0);
+  windowColumn->setSpacing(0);
   // Made inside the window, so each text window lays out its empty text
   // with the window's font at once, not first with the program's default.
-  for (auto& memo : memos_) memo = new MemoView(memoArea_);
-  Memo(MemoId::Incoming)->setObjectName(QStringLiteral("Incoming"));
-  Memo(MemoId::Log)->setObjectName(QStringLiteral("Log"));
-  Memo(MemoId::Outgoing)->setObjectName(QStringLiteral("Outgoing"));
+  for (auto& textWindow : windowViews_) textWindow = new TextWindowView(windowArea_);
+  WindowView(TextWindow::Incoming)->setObjectName(QStringLiteral("Incoming"));
+  WindowView(TextWindow::Log)->setObjectName(QStringLiteral("Log"));
+  WindowView(TextWindow::Outgoing)->setObjectName(QStringLiteral("Outgoing"));
   // The right button clears instead.
-  Memo(MemoId::Incoming)->setContextMenuPolicy(Qt::NoContextMenu);
-  Memo(MemoId::Outgoing)->setContextMenuPolicy(Qt::NoContextMenu);
+  WindowView(TextWindow::Incoming)->setContextMenuPolicy(Qt::NoContextMenu);
+  WindowView(TextWindow::Outgoing)->setContextMenuPolicy(Qt::NoContextMenu);
 
-  notebook_ = new QTabWidget(memoArea_);
+  notebook_ = new QTabWidget(windowArea_);
   notebook_->setObjectName(QStringLiteral("Notebook"));
-  memoGroups_[0] = FramedMemo(QStringLiteral("Incoming"), QStringLiteral("Incoming"),
-                              Memo(MemoId::Incoming), notebook_);
-  notebook_->addTab(memoGroups_[0], QStringLiteral("QSO"));
-  memoGroups_[1] = FramedMemo(QString::fromLatin1(kLogHeading), QStringLiteral("Log"),
-                              Memo(MemoId::Log), notebook_);
-  notebook_->addTab(memoGroups_[1], QStringLiteral("Log"));
+  windowGroups_[0] = FramedWindow(QStringLiteral("Incoming"), QStringLiteral("Incoming"),
+                                  WindowView(TextWindow::Incoming), notebook_);
+  notebook_->addTab(windowGroups_[0], QStringLiteral("QSO"));
+  windowGroups_[1] = FramedWindow(QString::fromLatin1(kLogHeading), QStringLiteral("Log"),
+                                  WindowView(TextWindow::Log), notebook_);
+  notebook_->addTab(windowGroups_[1], QStringLiteral("Log"));
 
-  auto* lower = new QWidget(memoArea_);
+  auto* lower = new QWidget(windowArea_);
   auto* lowerColumn = new QVBoxLayout(lower);
   lowerColumn->setContentsMargins(0, 0, 0, 0);
   lowerColumn->setSpacing(0);
   entries_ = new EntryPanel(lower);
   lowerColumn->addWidget(entries_);
-  memoGroups_[2] = FramedMemo(QStringLiteral("Outgoing"), QStringLiteral("Outgoing"),
-                              Memo(MemoId::Outgoing), lower);
-  memoGroups_[2]->setObjectName(QStringLiteral("OutgoingGroup"));
-  lowerColumn->addWidget(memoGroups_[2], 1);
+  windowGroups_[2] = FramedWindow(QStringLiteral("Outgoing"), QStringLiteral("Outgoing"),
+                                  WindowView(TextWindow::Outgoing), lower);
+  windowGroups_[2]->setObjectName(QStringLiteral("OutgoingGroup"));
+  lowerColumn->addWidget(windowGroups_[2], 1);
 
-  splitter_ = new QSplitter(Qt::Vertical, memoArea_);
+  splitter_ = new QSplitter(Qt::Vertical, windowArea_);
   splitter_->setObjectName(QStringLiteral("Splitter"));
   splitter_->setHandleWidth(3);
   splitter_->setChildrenCollapsible(false);
@@ -198,8 +198,8 @@ void MainWindow::BuildLayout() {
   splitter_->setStretchFactor(0, 1);
   splitter_->setStretchFactor(1, 0);
   splitter_->setSizes({300, entries_->height() + 88});
-  memoColumn->addWidget(splitter_);
-  middleRow->addWidget(memoArea_, 1);
+  windowColumn->addWidget(splitter_);
+  middleRow->addWidget(windowArea_, 1);
   column->addWidget(middle_, 1);
 
   buttons_ = new ButtonPanel(central);
@@ -218,12 +218,14 @@ void MainWindow::ConnectControls() {
   connect(entries_, &EntryPanel::bandChosen, this, [this](const QString& band) {
     RunCommand(Command::ChooseBand, {Field::Number, band.toStdString(), std::nullopt});
   });
-  connect(Memo(MemoId::Incoming), &MemoView::mousePressed, this, [this](bool right) {
-    if (right) RunCommand(Command::ClearIncoming);
-  });
-  connect(Memo(MemoId::Outgoing), &MemoView::mousePressed, this, [this](bool right) {
-    if (right) RunCommand(Command::ClearOutgoing);
-  });
+  connect(WindowView(TextWindow::Incoming), &TextWindowView::mousePressed, this,
+          [this](bool right) {
+            if (right) RunCommand(Command::ClearIncoming);
+          });
+  connect(WindowView(TextWindow::Outgoing), &TextWindowView::mousePressed, this,
+          [this](bool right) {
+            if (right) RunCommand(Command::ClearOutgoing);
+          });
   connect(sectionMap_, &SectionMapPanel::cellClicked, this,
           [this](int) { RunCommand(Command::ClickSectionMap); });
   connect(notebook_, &QTabWidget::currentChanged, this, &MainWindow::NotebookPageChosen);
@@ -284,18 +286,18 @@ void MainWindow::moveEvent(QMoveEvent* event) {
 
 void MainWindow::NotebookPageChosen(int page) {
   session_.ChooseNotebookPage(static_cast<NotebookPage>(page));
-  MemoView* memo = Memo(page == 1 ? MemoId::Log : MemoId::Incoming);
-  memo->Flush();
-  memo->ensureCursorVisible();
+  TextWindowView* textWindow = WindowView(page == 1 ? TextWindow::Log : TextWindow::Incoming);
+  textWindow->Flush();
+  textWindow->ensureCursorVisible();
 }
 
 // --- The look ---------------------------------------------------------------
 
 void MainWindow::ShowLook(const WindowLook& look) {
-  PaintMemo(Memo(MemoId::Incoming), look.incomingColour, look.incomingFont);
-  PaintMemo(Memo(MemoId::Log), look.logColour, look.logFont);
-  PaintMemo(Memo(MemoId::Outgoing), look.outgoingColour, look.outgoingFont);
-  Memo(MemoId::Incoming)
+  PaintWindow(WindowView(TextWindow::Incoming), look.incomingColour, look.incomingFont);
+  PaintWindow(WindowView(TextWindow::Log), look.logColour, look.logFont);
+  PaintWindow(WindowView(TextWindow::Outgoing), look.outgoingColour, look.outgoingFont);
+  WindowView(TextWindow::Incoming)
       ->setLineWrapMode(look.incomingWordwrap ? QPlainTextEdit::WidgetWidth
                                               : QPlainTextEdit::NoWrap);
   PaintGroupBox(buttons_->Group(ButtonGroup::Radio), ToQColor(look.radioColour));

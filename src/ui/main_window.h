@@ -19,9 +19,9 @@
 #include "app/session.h"
 #include "ui/button_panel.h"
 #include "ui/entry_panel.h"
-#include "ui/memo_view.h"
 #include "ui/section_map_panel.h"
 #include "ui/status_bar.h"
+#include "ui/text_window_view.h"
 
 namespace tovk::ui {
 
@@ -74,13 +74,15 @@ class MainWindow : public QMainWindow, public FrontEnd {
   void SetHelp(HelpRunner runner) { help_ = std::move(runner); }
 
   // --- Parts the tests and the benchmark look at ---
-  MemoView* Memo(MemoId memo) const { return memos_[static_cast<int>(memo)]; }
+  TextWindowView* WindowView(TextWindow textWindow) const {
+    return windowViews_[static_cast<int>(textWindow)];
+  }
   StatusBar* Status() const { return statusBar_; }
   SectionMapPanel* SectionMap() const { return sectionMap_; }
   ButtonPanel* Buttons() const { return buttons_; }
   EntryPanel* Entries() const { return entries_; }
   QTabWidget* Notebook() const { return notebook_; }
-  QWidget* MemoArea() const { return memoArea_; }
+  QWidget* WindowArea() const { return windowArea_; }
   QTimer& AutoCqTimer() { return autoCqTimer_; }
   bool SectionPanelOnRight() const { return sectionPanelRight_; }
   // Made when first asked for, so that start-up does not build them.
@@ -91,11 +93,11 @@ class MainWindow : public QMainWindow, public FrontEnd {
   // What the window said about its sound (the status line); empty while all is well.
   QString SoundProblem() const { return soundProblem_; }
   // Shows every gathered line in the three text windows at once.
-  void FlushMemos();
+  void FlushWindows();
 
   // --- Screen ---
-  void AppendLine(MemoId memo, const std::string& line) override;
-  void ClearLines(MemoId memo) override;
+  void AppendLine(TextWindow textWindow, const std::string& line) override;
+  void ClearLines(TextWindow textWindow) override;
   void ShowMessage(const std::string& text) override;
   bool AskYesNo(const std::string& question) override;
   std::optional<std::string> ChooseFile(const FileRequest& request) override;
@@ -103,7 +105,7 @@ class MainWindow : public QMainWindow, public FrontEnd {
   void SetFieldText(Field field, const std::string& text) override;
   void SetBandBox(const std::string& band) override;
   void SetQsoNumber(const std::string& text) override;
-  void SetButtonEnabled(Button button, bool enabled) override;
+  void SetButtonEnabled(Command button, bool enabled) override;
   void SetCallButtonCaption(const std::string& caption) override;
   void SetStatusPanel(StatusPanel panel, const std::string& text) override;
   void SetTimerEnabled(bool enabled) override;
@@ -140,7 +142,9 @@ class MainWindow : public QMainWindow, public FrontEnd {
   void ConnectControls();
   void NotebookPageChosen(int page);
   void StartSound();
-  QGroupBox* MemoGroup(MemoId memo) const { return memoGroups_[static_cast<int>(memo)]; }
+  QGroupBox* WindowGroup(TextWindow textWindow) const {
+    return windowGroups_[static_cast<int>(textWindow)];
+  }
 
   WindowSetup setup_;
   Session session_;
@@ -151,14 +155,14 @@ class MainWindow : public QMainWindow, public FrontEnd {
 
   StatusBar* statusBar_ = nullptr;
   SectionMapPanel* sectionMap_ = nullptr;
-  QWidget* memoArea_ = nullptr;
-  QWidget* middle_ = nullptr;  // holds the section map and the memo area side by side
+  QWidget* windowArea_ = nullptr;
+  QWidget* middle_ = nullptr;  // holds the section map and the window area side by side
   QTabWidget* notebook_ = nullptr;
   QSplitter* splitter_ = nullptr;
   EntryPanel* entries_ = nullptr;
   ButtonPanel* buttons_ = nullptr;
-  std::array<MemoView*, kMemoCount> memos_{};
-  std::array<QGroupBox*, kMemoCount> memoGroups_{};
+  std::array<TextWindowView*, kTextWindowCount> windowViews_{};
+  std::array<QGroupBox*, kTextWindowCount> windowGroups_{};
   QTimer autoCqTimer_;
 
   SettingsDialogRunner settingsDialog_;

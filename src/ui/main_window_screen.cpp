@@ -22,27 +22,27 @@ QString Q(const std::string& text) {
 
 }  // namespace
 
-void MainWindow::FlushMemos() {
-  for (MemoView* memo : memos_) memo->Flush();
+void MainWindow::FlushWindows() {
+  for (TextWindowView* textWindow : windowViews_) textWindow->Flush();
 }
 
-void MainWindow::AppendLine(MemoId memo, const std::string& line) {
-  Memo(memo)->AppendLine(Q(line));
+void MainWindow::AppendLine(TextWindow textWindow, const std::string& line) {
+  WindowView(textWindow)->AppendLine(Q(line));
 }
 
 void MainWindow::HearTransmission(const Transmission& said, const std::string& shown) {
-  Memo(MemoId::Incoming)->AppendLine(Q(shown));
+  WindowView(TextWindow::Incoming)->AppendLine(Q(shown));
   if (sound_) sound_->Hear(said, game());
 }
 
 void MainWindow::Transmit(const Transmission& said) {
-  Memo(MemoId::Outgoing)->AppendLine(Q(TextOf(said)));
+  WindowView(TextWindow::Outgoing)->AppendLine(Q(TextOf(said)));
   if (sound_) sound_->Transmit(said, game());
 }
 
 void MainWindow::RevealLines(const std::vector<HiddenLine>& lines) {
   for (const HiddenLine& line : lines)
-    Memo(MemoId::Incoming)->ReplaceLine(line.place, Q(line.text));
+    WindowView(TextWindow::Incoming)->ReplaceLine(line.place, Q(line.text));
 }
 
 void MainWindow::ShowSound(const SoundOptions& sound) {
@@ -54,29 +54,29 @@ void MainWindow::ShowSound(const SoundOptions& sound) {
   sound_->SetSound(sound);
 }
 
-void MainWindow::ClearLines(MemoId memo) {
-  Memo(memo)->ClearLines();
+void MainWindow::ClearLines(TextWindow textWindow) {
+  WindowView(textWindow)->ClearLines();
 }
 
 void MainWindow::ShowMessage(const std::string& text) {
-  FlushMemos();
+  FlushWindows();
   QMessageBox::information(this, QStringLiteral("Tovk"), Q(text));
 }
 
 bool MainWindow::AskYesNo(const std::string& question) {
-  FlushMemos();
+  FlushWindows();
   return QMessageBox::question(this, QStringLiteral("Confirm"), Q(question),
                                QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 std::optional<std::string> MainWindow::ChooseFile(const FileRequest& request) {
-  FlushMemos();
+  FlushWindows();
   return ShowFileDialog(this, request);
 }
 
 void MainWindow::RunSettingsDialog(SettingsPage page) {
-  FlushMemos();
+  FlushWindows();
   if (settingsDialog_) settingsDialog_(page, this);
 }
 
@@ -92,8 +92,8 @@ void MainWindow::SetQsoNumber(const std::string& text) {
   entries_->QsoNumberBox()->setText(Q(text));
 }
 
-void MainWindow::SetButtonEnabled(Button button, bool enabled) {
-  buttons_->ButtonOf(CommandOf(button))->setEnabled(enabled);
+void MainWindow::SetButtonEnabled(Command button, bool enabled) {
+  buttons_->ButtonOf(button)->setEnabled(enabled);
 }
 
 void MainWindow::SetCallButtonCaption(const std::string& caption) {

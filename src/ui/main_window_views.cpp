@@ -14,7 +14,7 @@ namespace tovk::ui {
 
 void MainWindow::ShowResults(const ResultsSummary& results, const LogCheck& check,
                              const std::vector<PracticeRun>& history) {
-  FlushMemos();
+  FlushWindows();
   if (results_ == nullptr) results_ = new ResultsDialog(this);
   results_->SetResults(results, history, check);
   results_->show();
@@ -23,7 +23,7 @@ void MainWindow::ShowResults(const ResultsSummary& results, const LogCheck& chec
 }
 
 void MainWindow::ShowHelp(HelpTopic topic) {
-  FlushMemos();
+  FlushWindows();
   if (help_) {
     help_(topic, setup_.helpFile);
     return;

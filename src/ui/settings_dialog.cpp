@@ -51,16 +51,16 @@ QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-MemoId MemoOf(FontEntry entry) {
+TextWindow WindowOf(FontEntry entry) {
   switch (entry) {
     case FontEntry::Incoming:
-      return MemoId::Incoming;
+      return TextWindow::Incoming;
     case FontEntry::Outgoing:
-      return MemoId::Outgoing;
+      return TextWindow::Outgoing;
     case FontEntry::Log:
-      return MemoId::Log;
+      return TextWindow::Log;
   }
-  return MemoId::Incoming;
+  return TextWindow::Incoming;
 }
 
 std::optional<QColor> AskColour(const QColor& start, QWidget* parent) {
@@ -430,12 +430,12 @@ void SettingsDialog::ChooseColour(ColourLabel label) {
 }
 
 void SettingsDialog::ChooseFont(FontEntry entry) {
-  const MemoId memo = MemoOf(entry);
-  const FontLook& now = FontOf(editor_.Settings().options.Look, memo);
+  const TextWindow textWindow = WindowOf(entry);
+  const FontLook& now = FontOf(editor_.Settings().options.Look, textWindow);
   const std::optional<QFont> chosen = chooseFont_(ToQFont(now), this);
   if (!chosen) return;
   SettingsChange change;
-  change.font = {memo, ToFontLook(*chosen, now.colour)};
+  change.font = {textWindow, ToFontLook(*chosen, now.colour)};
   Apply(change);
 }
 

@@ -9,8 +9,8 @@ Game::Game(Screen& screen_, RandomSource& random_) : screen(screen_), random(ran
   areaBoxColour.fill(kClBtnFace);
 }
 
-void Game::AppendLine(MemoId id, std::string line) {
-  if (id == MemoId::Log) {
+void Game::AppendLine(TextWindow id, std::string line) {
+  if (id == TextWindow::Log) {
     AddToLogbook(LogbookEntry::AsText(std::move(line)));
     return;
   }
@@ -19,13 +19,14 @@ void Game::AppendLine(MemoId id, std::string line) {
 }
 
 void Game::Say(const Transmission& said) {
-  const MemoId id = said.sender.kind == SenderKind::Player ? MemoId::Outgoing : MemoId::Incoming;
+  const TextWindow id =
+      said.sender.kind == SenderKind::Player ? TextWindow::Outgoing : TextWindow::Incoming;
   screen.Say(id, said);
   Lines(id).push_back(TextOf(said));
 }
 
-void Game::ClearMemo(MemoId id) {
-  if (id == MemoId::Log) log.book.clear();
+void Game::ClearWindow(TextWindow id) {
+  if (id == TextWindow::Log) log.book.clear();
   Lines(id).clear();
   screen.ClearLines(id);
 }
@@ -33,12 +34,12 @@ void Game::ClearMemo(MemoId id) {
 void Game::AddToLogbook(LogbookEntry entry) {
   std::string line = LogbookEntryText(entry);
   log.book.push_back(std::move(entry));
-  screen.AppendLine(MemoId::Log, line);
-  Lines(MemoId::Log).push_back(std::move(line));
+  screen.AppendLine(TextWindow::Log, line);
+  Lines(TextWindow::Log).push_back(std::move(line));
 }
 
 void Game::ClearLogbook() {
-  ClearMemo(MemoId::Log);
+  ClearWindow(TextWindow::Log);
 }
 
 void Game::SetAutoCqTimer(bool enabled) {
@@ -46,7 +47,7 @@ void Game::SetAutoCqTimer(bool enabled) {
   screen.SetTimerEnabled(enabled);
 }
 
-void Game::SetButtonEnabled(Button button, bool enabled) {
+void Game::SetButtonEnabled(Command button, bool enabled) {
   buttonEnabled[static_cast<int>(button)] = enabled;
   screen.SetButtonEnabled(button, enabled);
 }

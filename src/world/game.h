@@ -26,7 +26,7 @@ struct Game : GameState {
   int Draw(int n) { return random.Draw(n); }
 
   // What the window shows.
-  std::array<std::vector<std::string>, kMemoCount> memo{};
+  std::array<std::vector<std::string>, kTextWindowCount> windowLines{};
   std::array<std::string, kFieldCount> fieldText{};
   std::string bandBox;  // text of the band box; empty when nothing is selected
   std::string qsoNumberText;
@@ -62,22 +62,24 @@ struct Game : GameState {
   int busy = 0;
 
   // Helpers that change what is shown and tell the screen.
-  std::vector<std::string>& Lines(MemoId id) { return memo[static_cast<int>(id)]; }
-  const std::vector<std::string>& Lines(MemoId id) const { return memo[static_cast<int>(id)]; }
+  std::vector<std::string>& Lines(TextWindow id) { return windowLines[static_cast<int>(id)]; }
+  const std::vector<std::string>& Lines(TextWindow id) const {
+    return windowLines[static_cast<int>(id)];
+  }
   // A line for the Log window goes into the logbook as its text.
-  void AppendLine(MemoId id, std::string line);
+  void AppendLine(TextWindow id, std::string line);
   // Puts `said` on the air: its text form goes into the window, the player's
   // into the outgoing one, every other station's into the incoming one, and
   // the record to the screen.
   void Say(const Transmission& said);
-  void ClearMemo(MemoId id);
+  void ClearWindow(TextWindow id);
   // The logbook and the Log window that shows it, one line per entry.
   void AddToLogbook(LogbookEntry entry);
   void ClearLogbook();
   void ShowMessage(const std::string& text) { screen.ShowMessage(text); }
   void SetAutoCqTimer(bool enabled);
-  void SetButtonEnabled(Button button, bool enabled);
-  bool IsEnabled(Button button) const { return buttonEnabled[static_cast<int>(button)]; }
+  void SetButtonEnabled(Command button, bool enabled);
+  bool IsEnabled(Command button) const { return buttonEnabled[static_cast<int>(button)]; }
   void SetBandBox(const std::string& band);
   void SetQsoNumber(const std::string& text);
   void SetStatusPanel(StatusPanel panel, const std::string& text);

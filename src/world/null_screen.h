@@ -15,9 +15,9 @@ namespace tovk {
 template <class Base = Screen>
 class NullScreenOf : public Base {
  public:
-  void AppendLine(MemoId, const std::string&) override {}
-  void Say(MemoId, const Transmission&) override {}
-  void ClearLines(MemoId) override {}
+  void AppendLine(TextWindow, const std::string&) override {}
+  void Say(TextWindow, const Transmission&) override {}
+  void ClearLines(TextWindow) override {}
   void ShowMessage(const std::string&) override {}
   bool AskYesNo(const std::string&) override { return false; }
   std::optional<std::string> ChooseFile(const FileRequest&) override { return std::nullopt; }
@@ -25,7 +25,7 @@ class NullScreenOf : public Base {
   void SetFieldText(Field, const std::string&) override {}
   void SetBandBox(const std::string&) override {}
   void SetQsoNumber(const std::string&) override {}
-  void SetButtonEnabled(Button, bool) override {}
+  void SetButtonEnabled(Command, bool) override {}
   void SetCallButtonCaption(const std::string&) override {}
   void SetStatusPanel(StatusPanel, const std::string&) override {}
   void SetTimerEnabled(bool) override {}

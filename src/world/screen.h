@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "world/command.h"
 #include "world/game_state.h"
 #include "world/transmission.h"
 
@@ -14,38 +15,12 @@ namespace tovk {
 
 // The three text windows: what other stations send, the logbook, and what
 // the player sends.
-enum class MemoId { Incoming, Log, Outgoing };
-constexpr int kMemoCount = 3;
+enum class TextWindow { Incoming, Log, Outgoing };
+constexpr int kTextWindowCount = 3;
 
 // The five exchange entry fields, left to right.
 enum class Field { Number, Precedence, Call, Check, Section };
 constexpr int kFieldCount = 5;
-
-// Every push button of the main window.
-enum class Button {
-  CallCq,
-  TuneBand,
-  AutoCq,
-  CallStation,  // its caption changes: "QRZ", "Call Stn", "QRZ" + section
-  SendNumber,
-  SendPrecedence,
-  SendMessage,
-  SendCheck,
-  SendSection,
-  SendQsl,
-  Repeat,
-  SendDuplicate,
-  LogQso,
-  CheckLog,
-  ClearContact,
-  Qrt,
-  Timeout,
-  Qrv,
-  NewGame,
-  SaveGame,
-  RestoreGame,
-};
-constexpr int kButtonCount = 21;
 
 // The status bar's panels, left to right: a caption, then its figure.
 enum class StatusPanel {
@@ -91,12 +66,14 @@ class Screen {
   virtual ~Screen() = default;
 
   // Text windows.
-  virtual void AppendLine(MemoId memo, const std::string& line) = 0;
-  virtual void ClearLines(MemoId memo) = 0;
-  // Something said on the air, for `memo`: another station's words for the
+  virtual void AppendLine(TextWindow textWindow, const std::string& line) = 0;
+  virtual void ClearLines(TextWindow textWindow) = 0;
+  // Something said on the air, for `textWindow`: another station's words for the
   // incoming window, the player's for the outgoing one. A screen that does
   // not listen shows its text form.
-  virtual void Say(MemoId memo, const Transmission& said) { AppendLine(memo, TextOf(said)); }
+  virtual void Say(TextWindow textWindow, const Transmission& said) {
+    AppendLine(textWindow, TextOf(said));
+  }
 
   // Boxes. Each is modal: the call returns when the player has answered.
   virtual void ShowMessage(const std::string& text) = 0;
@@ -110,7 +87,7 @@ class Screen {
   virtual void SetFieldText(Field field, const std::string& text) = 0;
   virtual void SetBandBox(const std::string& band) = 0;  // empty: nothing selected
   virtual void SetQsoNumber(const std::string& text) = 0;
-  virtual void SetButtonEnabled(Button button, bool enabled) = 0;
+  virtual void SetButtonEnabled(Command button, bool enabled) = 0;
   virtual void SetCallButtonCaption(const std::string& caption) = 0;
   virtual void SetStatusPanel(StatusPanel panel, const std::string& text) = 0;
   virtual void SetTimerEnabled(bool enabled) = 0;

@@ -137,8 +137,8 @@ PoolLoad LoadStationPool(Game& g, std::istream& in) {
       g.pool.stations[n].section = kFixedStationSection;
     }
     if (g.options.Debug) {
-      g.AppendLine(MemoId::Incoming, std::to_string(n) + " | " + g.pool.stations[n].call.str() +
-                                         ", " + std::to_string(g.pool.stations[n].section));
+      g.AppendLine(TextWindow::Incoming, std::to_string(n) + " | " + g.pool.stations[n].call.str() +
+                                             ", " + std::to_string(g.pool.stations[n].section));
     }
     ++n;
   }

@@ -23,13 +23,13 @@ TEST(CommandTable, everyCommandHasOneCompleteRowInItsPlace) {
     EXPECT_NE(row.run, nullptr) << row.name;
     EXPECT_TRUE(names.insert(row.name).second) << "two rows named " << row.name;
     // A button, and only a button, sits in a group with a picture.
-    EXPECT_EQ(row.group.has_value(), ButtonOf(row.command).has_value()) << row.name;
+    EXPECT_EQ(row.group.has_value(), IsButton(row.command)) << row.name;
     EXPECT_EQ(row.picture != nullptr, row.group.has_value()) << row.name;
     EXPECT_EQ(row.menuCaption != nullptr, row.menu != Menu::None) << row.name;
   }
   for (int b = 0; b < kButtonCount; ++b) {
-    const Command command = CommandOf(static_cast<Button>(b));
-    EXPECT_EQ(ButtonOf(command), static_cast<Button>(b));
+    const Command command = static_cast<Command>(b);
+    EXPECT_TRUE(IsButton(command));
     EXPECT_TRUE(RowOf(command).group.has_value());
   }
 }

@@ -59,7 +59,7 @@ TEST_F(CopyByEarTest, heardNotShownUntilLoggedThenCheckedAndKeptThroughSaveResto
 
   StationAnswers(*session);
   const std::string said = "Q1AAA UR 1 B K2BB Check 53 EMA";
-  ASSERT_EQ(g.Lines(MemoId::Incoming).back(), said);  // the game keeps the real line
+  ASSERT_EQ(g.Lines(TextWindow::Incoming).back(), said);  // the game keeps the real line
   EXPECT_EQ(screen.heard.back(), said);
   EXPECT_EQ(screen.events.back(), "in|(heard)");
   EXPECT_EQ(g.fieldText, (std::array<std::string, kFieldCount>{}));  // nothing detected
@@ -71,24 +71,25 @@ TEST_F(CopyByEarTest, heardNotShownUntilLoggedThenCheckedAndKeptThroughSaveResto
   Type(*session, Field::Check, "5");
   Type(*session, Field::Section, "ema");
   g.contact.ExchangeSent = true;  // as Send Msg leaves it
-  g.SetButtonEnabled(Button::LogQso, true);
+  g.SetButtonEnabled(Command::LogQso, true);
   session->Run(Command::LogQso);
   ASSERT_FALSE(screen.messages.empty());
   EXPECT_EQ(screen.messages.back(), "Data incomplete, you still need the  Check ");
-  const std::size_t logLines = g.Lines(MemoId::Log).size();  // the start of operation
+  const std::size_t logLines = g.Lines(TextWindow::Log).size();  // the start of operation
   Type(*session, Field::Check, "52");
   EXPECT_TRUE(screen.revealed.empty());
   random.Add({9, 9});  // nobody calls right after
   session->Run(Command::LogQso);
 
-  ASSERT_EQ(g.Lines(MemoId::Log).size(), logLines + 1);
-  EXPECT_NE(g.Lines(MemoId::Log).back().find("|K2BD      | 40|    1| B | 52| EMA |    1"),
+  ASSERT_EQ(g.Lines(TextWindow::Log).size(), logLines + 1);
+  EXPECT_NE(g.Lines(TextWindow::Log).back().find("|K2BD      | 40|    1| B | 52| EMA |    1"),
             std::string::npos);
   ASSERT_EQ(screen.revealed.size(), 1u);
   EXPECT_EQ(screen.revealed[0].text, said);
   const int place = screen.revealed[0].place;
-  ASSERT_TRUE(place >= 0 && place < static_cast<int>(g.Lines(MemoId::Incoming).size())) << place;
-  EXPECT_EQ(g.Lines(MemoId::Incoming)[place], said);
+  ASSERT_TRUE(place >= 0 && place < static_cast<int>(g.Lines(TextWindow::Incoming).size()))
+      << place;
+  EXPECT_EQ(g.Lines(TextWindow::Incoming)[place], said);
   const EarCopiedContact kept{1, {"1", "B", "K2BD", "52", "EMA"}, {"1", "B", "K2BB", "53", "EMA"}};
   ASSERT_EQ(EarCopiedContacts(g.log.book), std::vector<EarCopiedContact>{kept});
 
@@ -124,7 +125,7 @@ TEST_F(CopyByEarTest, heardNotShownUntilLoggedThenCheckedAndKeptThroughSaveResto
   screen.files = {(folder / "ear.sav").string()};
   session->Run(Command::RestoreGame);
   EXPECT_EQ(EarCopiedContacts(g.log.book), std::vector<EarCopiedContact>{kept});
-  EXPECT_EQ(g.Lines(MemoId::Incoming).back(), said);
+  EXPECT_EQ(g.Lines(TextWindow::Incoming).back(), said);
   EXPECT_NE(std::find(screen.events.begin() + eventsBefore, screen.events.end(), "in|" + said),
             screen.events.end());
   EXPECT_EQ(screen.heard.size(), heardBefore);
@@ -135,7 +136,7 @@ TEST_F(CopyByEarTest, heardNotShownUntilLoggedThenCheckedAndKeptThroughSaveResto
   screen.answers = {true};
   auto next = Started();
   EXPECT_EQ(EarCopiedContacts(next->game().log.book), std::vector<EarCopiedContact>{kept});
-  EXPECT_EQ(next->game().Lines(MemoId::Log).size(), logLines + 1);
+  EXPECT_EQ(next->game().Lines(TextWindow::Log).size(), logLines + 1);
 }
 
 TEST_F(CopyByEarTest, turningCopyByEarOffShowsWhatWasKeptBackAndLogsAsBefore) {
@@ -147,7 +148,7 @@ TEST_F(CopyByEarTest, turningCopyByEarOffShowsWhatWasKeptBackAndLogsAsBefore) {
   CopyByEar(*session, false);
   EXPECT_TRUE(session->HiddenLines().empty());
   ASSERT_EQ(screen.revealed.size(), 1u);
-  EXPECT_EQ(screen.revealed[0].text, g.Lines(MemoId::Incoming).back());
+  EXPECT_EQ(screen.revealed[0].text, g.Lines(TextWindow::Incoming).back());
 
   // Not copied by ear: no check, and the history line keeps its nine fields.
   session->Run(Command::Results);
@@ -163,7 +164,7 @@ TEST_F(CopyByEarTest, aContactSavedMidwayIsRestoredStillKeptBack) {
   auto session = Started(keepsSettings);
   CopyByEar(*session, true);
   StationAnswers(*session);
-  const std::string said = session->game().Lines(MemoId::Incoming).back();
+  const std::string said = session->game().Lines(TextWindow::Incoming).back();
   ASSERT_EQ(session->HiddenLines().size(), 1u);
   screen.files = {(folder / "mid.sav").string()};
   session->Run(Command::SaveGame);
@@ -176,7 +177,7 @@ TEST_F(CopyByEarTest, aContactSavedMidwayIsRestoredStillKeptBack) {
     ASSERT_EQ(restored.HiddenLines().size(), 1u);
     const HiddenLine kept = restored.HiddenLines()[0];
     EXPECT_EQ(kept.text, said);
-    EXPECT_EQ(restored.game().Lines(MemoId::Incoming).at(kept.place), said);
+    EXPECT_EQ(restored.game().Lines(TextWindow::Incoming).at(kept.place), said);
   };
   screen.answers = {true};
   session->Run(Command::NewGame);

@@ -39,7 +39,7 @@ class GameFilesTest : public ::testing::Test {
     g.pool.stations[0].call = "K1AA";
     g.pool.stations[1].call = "K2BB";
     g.pool.stations[2].call = "K3CC";
-    g.AppendLine(MemoId::Log, "1977/11/18|21:10  K2BB  1 A 68 CT");
+    g.AppendLine(TextWindow::Log, "1977/11/18|21:10  K2BB  1 A 68 CT");
     g.log.Mynumber = 2;
     g.clock.OpMinutes = 10;
     g.pool.stations[1].worked = StationLogState::Worked;
@@ -100,7 +100,7 @@ TEST_F(GameFilesTest, restoreOfAMissingFileKeepsTheGameButTakesTheName) {
   EXPECT_EQ(screen.messages, std::vector<std::string>{Path("typed.sav") + " does not exist"});
   EXPECT_EQ(g.options.SavedGameFile, Path("typed.sav"));
   EXPECT_EQ(g.log.Mynumber, 2);
-  EXPECT_EQ(g.Lines(MemoId::Log).size(), 1u);
+  EXPECT_EQ(g.Lines(TextWindow::Log).size(), 1u);
 }
 
 TEST_F(GameFilesTest, restoreBringsASavedGameBack) {
@@ -112,7 +112,8 @@ TEST_F(GameFilesTest, restoreBringsASavedGameBack) {
   RestoreGame(g);
   EXPECT_TRUE(screen.messages.empty());
   EXPECT_EQ(g.log.Mynumber, 2);
-  EXPECT_EQ(g.Lines(MemoId::Log), std::vector<std::string>{"1977/11/18|21:10  K2BB  1 A 68 CT"});
+  EXPECT_EQ(g.Lines(TextWindow::Log),
+            std::vector<std::string>{"1977/11/18|21:10  K2BB  1 A 68 CT"});
   EXPECT_EQ(g.pool.stations[1].worked, StationLogState::Worked);
   EXPECT_EQ(g.pool.stations[1].band, "40");
   EXPECT_EQ(g.pool.stations[1].call.str(), "K2BB");
@@ -195,7 +196,7 @@ TEST_F(GameFilesTest, saveReplacesTheFileAndReadsBack) {
   g.pool.StationMax = 2;
   g.options.SavedGameFile = "game.sav";
   WriteBytes(folder / "game.sav", "an old game\r\n");
-  g.AppendLine(MemoId::Log, "a contact");
+  g.AppendLine(TextWindow::Log, "a contact");
   ASSERT_TRUE(WriteSavedGame(g));
   std::ostringstream written;
   ASSERT_TRUE(WriteSavedGameTo(g, written).ok);
@@ -207,7 +208,7 @@ TEST_F(GameFilesTest, saveReplacesTheFileAndReadsBack) {
   back.options.SavedGameFile = "game.sav";
   back.pool.StationMax = 2;
   ASSERT_TRUE(ReadSavedGame(back));
-  EXPECT_EQ(back.Lines(MemoId::Log), std::vector<std::string>{"a contact"});
+  EXPECT_EQ(back.Lines(TextWindow::Log), std::vector<std::string>{"a contact"});
   EXPECT_TRUE(screen.messages.empty());
 }
 

@@ -44,9 +44,9 @@ class RecoveryTest : public ::testing::Test {
  protected:
   // Logs a contact by hand, as the engine leaves the game after one.
   static void LogContact(Game& g, int section, int station) {
-    g.AppendLine(MemoId::Outgoing, "TU " + g.pool.stations[station].call.str());
-    g.AppendLine(MemoId::Log, "1977/11/18|21:0" + std::to_string(g.log.Mynumber) + " " +
-                                  g.pool.stations[station].call.str());
+    g.AppendLine(TextWindow::Outgoing, "TU " + g.pool.stations[station].call.str());
+    g.AppendLine(TextWindow::Log, "1977/11/18|21:0" + std::to_string(g.log.Mynumber) + " " +
+                                      g.pool.stations[station].call.str());
     g.map.SectionStatus[section] = SectionState::Worked;
     g.pool.stations[station].worked = StationLogState::Heard;
     g.pool.stations[station].band = g.radio.Band.str();
@@ -73,10 +73,10 @@ TEST_F(RecoveryTest, aGameDroppedWithoutQuittingComesBackWithEveryContact) {
       LogContact(first.g, 10 + i, 20 + i);
       EXPECT_TRUE(copy.AfterAction(first.g));
     }
-    logbook = first.g.Lines(MemoId::Log);
-    outgoing = first.g.Lines(MemoId::Outgoing);
+    logbook = first.g.Lines(TextWindow::Log);
+    outgoing = first.g.Lines(TextWindow::Outgoing);
     // Calling CQ afterwards is not a checkpoint: the copy stays at the last contact.
-    first.g.AppendLine(MemoId::Outgoing, "CQ SS");
+    first.g.AppendLine(TextWindow::Outgoing, "CQ SS");
     EXPECT_TRUE(copy.AfterAction(first.g));
     EXPECT_TRUE(first.screen.questions.empty());
   }  // killed: no quit
@@ -88,8 +88,8 @@ TEST_F(RecoveryTest, aGameDroppedWithoutQuittingComesBackWithEveryContact) {
   ASSERT_TRUE(copy.OfferAtStart(second.g));
   EXPECT_EQ(second.screen.questions, std::vector<std::string>{kQuestion});
   EXPECT_TRUE(second.screen.messages.empty());
-  EXPECT_EQ(second.g.Lines(MemoId::Log), logbook);
-  EXPECT_EQ(second.g.Lines(MemoId::Outgoing), outgoing);
+  EXPECT_EQ(second.g.Lines(TextWindow::Log), logbook);
+  EXPECT_EQ(second.g.Lines(TextWindow::Outgoing), outgoing);
   EXPECT_EQ(second.g.log.Mynumber, 4);
   EXPECT_EQ(second.g.log.SectionsWorked, 3);
   EXPECT_EQ(second.g.clock.Minute, 9);
@@ -136,7 +136,7 @@ TEST_F(RecoveryTest, answeringNoStartsFreshAndDropsTheCopy) {
   RecoveryCopy copy(CopyFile());
   EXPECT_FALSE(copy.OfferAtStart(second.g));
   EXPECT_EQ(second.screen.questions, std::vector<std::string>{kQuestion});
-  EXPECT_TRUE(second.g.Lines(MemoId::Log).empty());
+  EXPECT_TRUE(second.g.Lines(TextWindow::Log).empty());
   EXPECT_EQ(second.g.map.SectionStatus[5], SectionState::Needed);
   EXPECT_FALSE(copy.Exists());
 }
@@ -158,7 +158,7 @@ TEST_F(RecoveryTest, aFreshStartKeepsNoCopyAndANewGameReplacesTheOldOne) {
   second.screen.answers = {true};
   RecoveryCopy copy(CopyFile());
   EXPECT_TRUE(copy.OfferAtStart(second.g));
-  EXPECT_TRUE(second.g.Lines(MemoId::Log).empty());
+  EXPECT_TRUE(second.g.Lines(TextWindow::Log).empty());
   EXPECT_EQ(second.g.map.SectionStatus[5], SectionState::Needed);
 }
 

@@ -24,11 +24,11 @@ class SessionTest : public testing::SessionFixture {
 TEST_F(SessionTest, aDisabledButtonsCommandIsRefusedAndEnterFollowsItsStep) {
   auto session = Started();
   Game& g = session->game();
-  g.SetButtonEnabled(Button::CallCq, false);
-  g.SetButtonEnabled(Button::Qrv, false);
+  g.SetButtonEnabled(Command::CallCq, false);
+  g.SetButtonEnabled(Command::Qrv, false);
   EXPECT_FALSE(session->Run(Command::CallCq));
   EXPECT_FALSE(session->Run(Command::NextStep));  // nothing in hand: Enter is Call CQ
-  EXPECT_TRUE(g.Lines(MemoId::Outgoing).empty());
+  EXPECT_TRUE(g.Lines(TextWindow::Outgoing).empty());
   EXPECT_TRUE(session->Run(Command::Results));  // no button: never refused
   EXPECT_EQ(screen.results.size(), 1u);
   EXPECT_FALSE(session->PressKey(KeyChord{Key::F5}));

@@ -48,7 +48,7 @@ TEST_F(StartupTest, powerFactorAndCqTextFollowTheSettings) {
 TEST_F(StartupTest, autoSaveRestoresTheSavedGameAtStart) {
   g.pool.StationMax = 2;
   g.log.Mynumber = 7;
-  g.AppendLine(MemoId::Log, "a logged contact");
+  g.AppendLine(TextWindow::Log, "a logged contact");
   g.map.SectionStatus[5] = SectionState::Worked;
   g.options.SavedGameFile = "tovk.sav";
   ASSERT_TRUE(WriteSavedGame(g));
@@ -58,7 +58,7 @@ TEST_F(StartupTest, autoSaveRestoresTheSavedGameAtStart) {
   next.folder = folder.path();
   next.settingsFile = g.settingsFile;
   StartUp(next);
-  EXPECT_EQ(next.Lines(MemoId::Log), std::vector<std::string>{"a logged contact"});
+  EXPECT_EQ(next.Lines(TextWindow::Log), std::vector<std::string>{"a logged contact"});
   EXPECT_EQ(next.log.Mynumber, 7);
   EXPECT_EQ(next.map.SectionStatus[5], SectionState::Worked);
   EXPECT_TRUE(screen.messages.empty());

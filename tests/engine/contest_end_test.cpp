@@ -41,7 +41,7 @@ TEST_F(ContestEndTest, reportedOnceAfterTheMessageHoweverOftenTheDisplayRefreshe
   Refresh();
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(messagesBeforeEnd, 1u);  // "Contest is over" comes first
-  EXPECT_FALSE(g.IsEnabled(Button::CallCq));
+  EXPECT_FALSE(g.IsEnabled(Command::CallCq));
 
   Refresh();
   Refresh();

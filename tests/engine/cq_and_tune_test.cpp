@@ -170,7 +170,7 @@ TEST_F(CqAndTuneTest, broadcastsOnFortyMetresAtNightOnly) {
   };
   for (const auto& c : cases) {
     g.clock.Hour = c.hour;
-    g.ClearMemo(MemoId::Incoming);
+    g.ClearWindow(TextWindow::Incoming);
     screen.said.clear();
     random.script.clear();
     random.Add(c.draws);
@@ -206,7 +206,7 @@ TEST_F(CqAndTuneTest, tunedStationIsHeardInOneOfSevenSituations) {
   };
   for (const auto& c : cases) {
     ClearContact(g);
-    g.ClearMemo(MemoId::Incoming);
+    g.ClearWindow(TextWindow::Incoming);
     g.map.SectionStatus[0] = SectionState::Needed;
     InHand(0, "   7", "B", "69", "CT");
     random.script.clear();

@@ -27,14 +27,14 @@ TEST_F(DisplayTest, statusBarShowsClocksScoreAndRate) {
   EXPECT_EQ(g.StatusText(StatusPanel::Rate), "2");
   EXPECT_EQ(g.clock.HourText, "02");  // the clock texts the log lines use
 
-  EXPECT_FALSE(g.IsEnabled(Button::LogQso));  // Assist: exchange not sent
+  EXPECT_FALSE(g.IsEnabled(Command::LogQso));  // Assist: exchange not sent
 
   g.clock.Hour = 5, g.log.Mynumber = 1, g.options.Assist = false;
-  g.SetButtonEnabled(Button::LogQso, true);
+  g.SetButtonEnabled(Command::LogQso, true);
   RefreshDisplay(g);
   EXPECT_EQ(g.StatusText(StatusPanel::Local), "00:07");
   EXPECT_EQ(g.StatusText(StatusPanel::Rate), "-");
-  EXPECT_TRUE(g.IsEnabled(Button::LogQso));
+  EXPECT_TRUE(g.IsEnabled(Command::LogQso));
 }
 
 TEST_F(DisplayTest, stateTextAndCallButtonFollowTheContact) {
@@ -70,8 +70,8 @@ TEST_F(DisplayTest, contestEndsOnDay21At0300OrAfter24OperatingHours) {
   RefreshDisplay(g);
   EXPECT_EQ(Messages(), Texts{"Contest is over"});
   EXPECT_FALSE(g.autoCqTimer);
-  EXPECT_FALSE(g.IsEnabled(Button::Timeout));
-  EXPECT_TRUE(g.IsEnabled(Button::Qrv));  // not an operating control
+  EXPECT_FALSE(g.IsEnabled(Command::Timeout));
+  EXPECT_TRUE(g.IsEnabled(Command::Qrv));  // not an operating control
 
   g.clock.Day = 19, g.clock.OpHours = 24;
   RefreshDisplay(g);

@@ -32,7 +32,7 @@ TEST_F(EngineStepTest, shortBathroomBreakCountsAsOperatingTime) {
   EXPECT_FALSE(g.autoCqTimer);
   EXPECT_EQ(g.contact.StationState, ssNone);
   EXPECT_EQ(g.fieldText[2], "");
-  EXPECT_TRUE(g.IsEnabled(Button::CallCq));  // Assist keeps the controls
+  EXPECT_TRUE(g.IsEnabled(Command::CallCq));  // Assist keeps the controls
 }
 
 TEST_F(EngineStepTest, fifteenMinutesOffTheAirIsATimeout) {
@@ -42,7 +42,7 @@ TEST_F(EngineStepTest, fifteenMinutesOffTheAirIsATimeout) {
   EXPECT_EQ(g.clock.OpMinutes, 0);
   EXPECT_FALSE(g.clock.Operating);
   EXPECT_EQ(Log(), Texts{"1977/11/18|21:00|- Timeout for 15 minutes"});
-  EXPECT_FALSE(g.IsEnabled(Button::CallCq));
+  EXPECT_FALSE(g.IsEnabled(Command::CallCq));
 }
 
 TEST_F(EngineStepTest, blackoutOfTwoHoursTenMinutes) {
@@ -58,12 +58,12 @@ TEST_F(EngineStepTest, lostAntennaEndsOperationWithoutAnEmptyOffTheAirBox) {
   EXPECT_EQ(Messages(),
             Texts{"Antenna blew down in the wind\n\rNo way to fix it this weekend - QRT"});
   EXPECT_EQ(Log(), Texts{"1977/11/18|21:00| - End of operation"});
-  EXPECT_FALSE(g.IsEnabled(Button::CallCq));
+  EXPECT_FALSE(g.IsEnabled(Command::CallCq));
   EXPECT_TRUE(g.clock.Operating);
 
   // "QRV" brings the controls back without a new start line.
   GoOnTheAir(g);
-  EXPECT_TRUE(g.IsEnabled(Button::CallCq));
+  EXPECT_TRUE(g.IsEnabled(Command::CallCq));
   EXPECT_EQ(Log().size(), 1u);
 }
 
@@ -75,13 +75,13 @@ TEST_F(EngineStepTest, noResponseLinesByKindUnlessSilent) {
   for (NoResponseKind kind : kAllKinds) NoResponse(g, kind);
   g.radio.AutoCQ = true, g.radio.AutoCQCount = 7;
   NoResponse(g, NoResponseKind::NoResponseToCall);
-  EXPECT_EQ(g.Lines(MemoId::Incoming),
+  EXPECT_EQ(g.Lines(TextWindow::Incoming),
             (Texts{"*** No response", "*** Nothing heard", "*** No response", "",
                    "*** No response to call number 7"}));
-  g.ClearMemo(MemoId::Incoming);
+  g.ClearWindow(TextWindow::Incoming);
   g.options.SilentMode = true;
   for (NoResponseKind kind : kAllKinds) NoResponse(g, kind);
-  EXPECT_TRUE(g.Lines(MemoId::Incoming).empty());
+  EXPECT_TRUE(g.Lines(TextWindow::Incoming).empty());
 }
 
 TEST_F(EngineStepTest, timerTickIsSkippedWhileAnotherActionRuns) {

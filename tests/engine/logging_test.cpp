@@ -177,7 +177,7 @@ TEST_F(LoggingTest, nextCallerFollowsActivityOnlyWhileTheContactIsInHand) {
     g.pool.stations[1].worked = StationLogState::NotWorked;
     g.contact.StationIndex = 1;
     CopyEverything();
-    g.ClearMemo(MemoId::Incoming);
+    g.ClearWindow(TextWindow::Incoming);
     random.script.clear();
     random.Add(c.draws);
     LogQso(g);
@@ -270,9 +270,9 @@ TEST_F(LoggingTest, wholeContactFromACQToTheLog) {
 
   // The station does not ask for a repeat and confirms.
   Script({0, 0, 0, 0, 9});
-  SendExchange(g, Button::SendMessage);
+  SendExchange(g, Command::SendMessage);
   EXPECT_EQ(LastOutgoing(), "K1ABC UR 1 A Q1AAA Check 68 MDC");
-  EXPECT_TRUE(g.IsEnabled(Button::LogQso));
+  EXPECT_TRUE(g.IsEnabled(Command::LogQso));
   Script({5});
   SendQsl(g);
   EXPECT_EQ(LastIncoming(), "73 CUL");
@@ -300,7 +300,7 @@ TEST_F(LoggingTest, wholeContactFoundByTuning) {
   EXPECT_EQ(LastOutgoing(), "W6XYZ DE Q1AAA");
   EXPECT_EQ(LastIncoming(), "Q1AAA UR 1 B W6XYZ Check 52 VA");
   Script({0, 0, 0, 0, 9});
-  SendExchange(g, Button::SendNumber);
+  SendExchange(g, Command::SendNumber);
   Script({9});
   LogQso(g);
   ASSERT_EQ(Logbook().size(), 1u);

@@ -22,7 +22,7 @@ class NewGameTest : public GameTest {
     g.map.SectionStatus[5] = SectionState::Worked, g.map.SectionStatus[76] = SectionState::Worked,
     g.pool.stations[3200].call = "K9ZZZ";
     g.pool.StationMax = 7, g.radio.Band = "20";
-    g.AppendLine(MemoId::Log, "a contact");
+    g.AppendLine(TextWindow::Log, "a contact");
   }
   void TearDown() override { std::filesystem::remove_all(folder); }
   void WriteStationList() { std::ofstream(folder / "TOVK.SS") << "# two\nK1ABC, 0\nW6XYZ , 40\n"; }
@@ -56,7 +56,7 @@ TEST_F(NewGameTest, newButtonAsksAndEnablesTheControlsOnlyUnderAssist) {
   StartNewGame(g);
   EXPECT_EQ(screen.questions, (Texts{"Are you sure ?", "Are you sure ?"}));
   EXPECT_EQ(g.log.Mynumber, 1);
-  EXPECT_FALSE(g.IsEnabled(Button::CallCq));
+  EXPECT_FALSE(g.IsEnabled(Command::CallCq));
 }
 
 }  // namespace

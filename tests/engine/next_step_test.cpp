@@ -83,7 +83,7 @@ TEST_F(NextStepTest, eachStateCallsForAStepTheGameTakes) {
   }
   // The buttons off mid-contest (a mishap without Assist): back on the air.
   g.contact.StationState = ssNone;
-  g.SetButtonEnabled(Button::CallCq, false);
+  g.SetButtonEnabled(Command::CallCq, false);
   EXPECT_EQ(ChooseNextStep(g), NextStep::GoOnTheAir);
 }
 
@@ -163,15 +163,15 @@ TEST_F(NextStepTest, aDisabledButtonMakesTheStepDoNothing) {
   struct Case {
     std::uint8_t state;
     bool sent;
-    Button button;
+    Command button;
   };
   const Case cases[] = {
-      {ssNone, false, Button::CallCq},
-      {ssHeardQRZ, false, Button::CallStation},
-      {ssCalledMe, false, Button::SendMessage},
-      {ssCalledMe, true, Button::SendQsl},
+      {ssNone, false, Command::CallCq},
+      {ssHeardQRZ, false, Command::CallStation},
+      {ssCalledMe, false, Command::SendMessage},
+      {ssCalledMe, true, Command::SendQsl},
   };
-  g.SetButtonEnabled(Button::Qrv, false);  // else Call CQ off means "QRV"
+  g.SetButtonEnabled(Command::Qrv, false);  // else Call CQ off means "QRV"
   for (const auto& c : cases) {
     InContact(c.sent);
     g.contact.StationState = c.state;
@@ -182,7 +182,7 @@ TEST_F(NextStepTest, aDisabledButtonMakesTheStepDoNothing) {
   // Repeat, with a part missing after the exchange was sent.
   InContact(true);
   g.contact.PartReceived[Part::Number] = false;
-  g.SetButtonEnabled(Button::Repeat, false);
+  g.SetButtonEnabled(Command::Repeat, false);
   EXPECT_FALSE(RunNextStep(g));
 
   EXPECT_TRUE(Outgoing().empty());

@@ -21,7 +21,7 @@ TEST_F(SendingTest, sendingWithoutACallsignIsRefusedAndCountsAnError) {
   g.contact.PartReceived[Part::Section] = true;  // only the section was heard
   g.contact.CallAttempts = 2;
   int before = ClockSeconds();
-  for (Button sender : {Button::SendMessage, Button::SendNumber}) {
+  for (Command sender : {Command::SendMessage, Command::SendNumber}) {
     SendExchange(g, sender);
   }
   EXPECT_EQ(screen.messages,
@@ -38,15 +38,15 @@ TEST_F(SendingTest, wholeExchangeAndEachPartCountAsSent) {
   g.contact.StationState = ssHeardQRZ;
   g.SetAutoCqTimer(true);
   struct Case {
-    Button sender;
+    Command sender;
     std::string line;
   };
   const Case cases[] = {
-      {Button::SendMessage, "K1ABC UR 5 A Q1AAA Check 68 MDC"},
-      {Button::SendNumber, "5"},
-      {Button::SendPrecedence, "A"},
-      {Button::SendCheck, "68"},
-      {Button::SendSection, "MDC"},
+      {Command::SendMessage, "K1ABC UR 5 A Q1AAA Check 68 MDC"},
+      {Command::SendNumber, "5"},
+      {Command::SendPrecedence, "A"},
+      {Command::SendCheck, "68"},
+      {Command::SendSection, "MDC"},
   };
   for (const auto& c : cases) {
     g.contact.ExchangeSent = false;
@@ -55,11 +55,11 @@ TEST_F(SendingTest, wholeExchangeAndEachPartCountAsSent) {
     int before = ClockSeconds();
     // Longest clock step; then the station works somebody else (index 2).
     random.script.clear();
-    Script({c.sender == Button::SendMessage ? 4 : 2, 0, 1});
+    Script({c.sender == Command::SendMessage ? 4 : 2, 0, 1});
     SendExchange(g, c.sender);
     EXPECT_EQ(LastOutgoing(), c.line);
     EXPECT_TRUE(g.contact.ExchangeSent);
-    EXPECT_EQ(ClockSeconds() - before, c.sender == Button::SendMessage ? 5 : 3);
+    EXPECT_EQ(ClockSeconds() - before, c.sender == Command::SendMessage ? 5 : 3);
     EXPECT_EQ(g.contact.StationState, ssQSOInProgress);
     EXPECT_EQ(LastIncoming(), "N2EQ DE K1ABC");
   }
@@ -80,19 +80,19 @@ TEST_F(SendingTest, stationThatCalledMeAsksForARepeatOrSendsItsExchangeAgain) {
                             "CHECK?"};
   for (int i = 0; i < 8; ++i) {
     Script({0, 7, i});
-    SendExchange(g, Button::SendMessage);
+    SendExchange(g, Command::SendMessage);
     EXPECT_EQ(LastIncoming(), requests[i]);
     EXPECT_EQ(g.TempText, requests[i]);
     EXPECT_FALSE(g.contact.ExchangeSent);
-    EXPECT_FALSE(g.IsEnabled(Button::LogQso));
+    EXPECT_FALSE(g.IsEnabled(Command::LogQso));
     EXPECT_EQ(g.contact.StationState, ssCalledMe);
   }
   // PowerChance fails: the station repeats its exchange, and logging is allowed.
   Script({0, 6, 0, 0, 5, 5, 5, 5, 5, 9});
-  SendExchange(g, Button::SendNumber);
+  SendExchange(g, Command::SendNumber);
   EXPECT_EQ(LastIncoming(), "Q1AAA UR 7 B K1ABC Check 69 CT");
   EXPECT_TRUE(g.contact.ExchangeSent);
-  EXPECT_TRUE(g.IsEnabled(Button::LogQso));
+  EXPECT_TRUE(g.IsEnabled(Command::LogQso));
   EXPECT_TRUE(AllScriptUsed());
 }
 

@@ -64,7 +64,7 @@ class ContestWatch {
     ASSERT_EQ(g_.StatusText(StatusPanel::Score),
               FormatScore(2 * g_.log.SectionsWorked * (g_.log.Mynumber - 1)))
         << action;
-    const auto& log = g_.Lines(MemoId::Log);
+    const auto& log = g_.Lines(TextWindow::Log);
     for (; linesChecked_ < log.size(); ++linesChecked_) {
       const std::string& line = log[linesChecked_];
       if (!IsContactLine(line)) continue;

@@ -132,9 +132,9 @@ TEST_F(SavedGameTest, handWrittenFileReadsIntoTheGameAndTheWindow) {
                            "#Memo3", "CQ SS", "# End of Memos"}));
   ASSERT_TRUE(count.ok);
   EXPECT_EQ(count.lines, 9 + 28 + 75 + 1 + 3);
-  EXPECT_EQ(g.Lines(MemoId::Incoming), (std::vector<std::string>{"QRZ de K9XYZ", ""}));
-  EXPECT_EQ(g.Lines(MemoId::Log), std::vector<std::string>{"1977/11/18|21:05 QRV"});
-  EXPECT_EQ(g.Lines(MemoId::Outgoing), std::vector<std::string>{"CQ SS"});
+  EXPECT_EQ(g.Lines(TextWindow::Incoming), (std::vector<std::string>{"QRZ de K9XYZ", ""}));
+  EXPECT_EQ(g.Lines(TextWindow::Log), std::vector<std::string>{"1977/11/18|21:05 QRV"});
+  EXPECT_EQ(g.Lines(TextWindow::Outgoing), std::vector<std::string>{"CQ SS"});
   EXPECT_EQ(g.contact.Hisnumber, " 12");
   EXPECT_EQ(g.contact.Hiscall, "K9XYZ");
   EXPECT_EQ(g.contact.Hissection, "IL");
@@ -203,7 +203,7 @@ TEST_F(SavedGameTest, logSectionReadsBackAsRecordsInEveryLayout) {
   EXPECT_EQ(ReadableContacts(g.log.book).unread, 1);
   // Without a copied-by-ear section, no contact has a real exchange.
   EXPECT_TRUE(EarCopiedContacts(g.log.book).empty());
-  EXPECT_EQ(g.Lines(MemoId::Log), logLines);
+  EXPECT_EQ(g.Lines(TextWindow::Log), logLines);
   EXPECT_EQ(Written(g), file);
 
   // The copied-by-ear section joins each contact's real exchange to it by
@@ -232,12 +232,12 @@ TEST_F(SavedGameTest, playedGameComesBackAsItWas) {
     played.pool.stations[i].worked =
         i % 3 == 0 ? StationLogState::Worked : StationLogState::NotWorked;
   }
-  played.AppendLine(MemoId::Incoming, "#$%&*  QRM  ##@$%&*");
-  played.AppendLine(MemoId::Incoming, "");
-  played.AppendLine(MemoId::Incoming, "#Memo");
-  played.AppendLine(MemoId::Log, "1977/11/18|21:05  K9XYZ  12 B 59 IL");
-  played.AppendLine(MemoId::Outgoing, "# End of sections");
-  played.AppendLine(MemoId::Outgoing, "Tovk de Q1AAA SS \xC3\xA9");
+  played.AppendLine(TextWindow::Incoming, "#$%&*  QRM  ##@$%&*");
+  played.AppendLine(TextWindow::Incoming, "");
+  played.AppendLine(TextWindow::Incoming, "#Memo");
+  played.AppendLine(TextWindow::Log, "1977/11/18|21:05  K9XYZ  12 B 59 IL");
+  played.AppendLine(TextWindow::Outgoing, "# End of sections");
+  played.AppendLine(TextWindow::Outgoing, "Tovk de Q1AAA SS \xC3\xA9");
   played.contact.Hiscall = "K9XYZ";
   played.contact.Hisnumber = "  12";
   played.contact.PartReceived.entries() = {true, false, true, false, true, true, false, true};
@@ -264,7 +264,7 @@ TEST_F(SavedGameTest, playedGameComesBackAsItWas) {
   back.pool.StationMax = 3199;
   std::istringstream in(text);
   ASSERT_TRUE(ReadSavedGameFrom(back, in).ok);
-  EXPECT_EQ(back.memo, played.memo);
+  EXPECT_EQ(back.windowLines, played.windowLines);
   EXPECT_EQ(back.contact.Hiscall, "K9XYZ");
   EXPECT_EQ(back.contact.Hisnumber, "  12");
   EXPECT_FALSE(back.contact.PartReceived[Part::Signoff]);  // not kept in the file
@@ -284,7 +284,7 @@ TEST_F(SavedGameTest, fileEndingInsideTheWindowsIsAReadErrorAfterTheLinesRead) {
   const auto count = Read(FileText({"#Memo1", "one", "two"}));
   EXPECT_FALSE(count.ok);
   EXPECT_EQ(count.lines, 3);
-  EXPECT_EQ(g.Lines(MemoId::Incoming), (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(g.Lines(TextWindow::Incoming), (std::vector<std::string>{"one", "two"}));
   EXPECT_TRUE(g.qsoNumberText.empty());  // no window refresh
 }
 
@@ -296,7 +296,7 @@ TEST_F(SavedGameTest, lettersForTheDayStopAtTheLineBeforeIt) {
   const auto count = Read(FileText(Join(windows, values)));
   EXPECT_FALSE(count.ok);
   EXPECT_EQ(count.lines, 5 + 14);
-  EXPECT_EQ(g.Lines(MemoId::Incoming), std::vector<std::string>{"hello"});
+  EXPECT_EQ(g.Lines(TextWindow::Incoming), std::vector<std::string>{"hello"});
 }
 
 TEST_F(SavedGameTest, numberBeyond32BitsIsAReadError) {
@@ -387,7 +387,7 @@ TEST_F(SavedGameTest, fileEndingBeforeTheSectionMarkerIsAReadError) {
 
 TEST_F(SavedGameTest, latinOneWindowLineIsReadAsUtf8) {
   ASSERT_TRUE(Read(HandWritten({"#Memo1", "Caf\xE9", "#Memo2", "#Memo3", "# End of Memos"})).ok);
-  EXPECT_EQ(g.Lines(MemoId::Incoming), std::vector<std::string>{"Caf\xC3\xA9"});
+  EXPECT_EQ(g.Lines(TextWindow::Incoming), std::vector<std::string>{"Caf\xC3\xA9"});
 }
 
 TEST_F(SavedGameTest, saveIntoAMissingFolderReportsLineZeroAndLeavesNothing) {
@@ -402,7 +402,7 @@ TEST_F(SavedGameTest, interruptedSaveLeavesTheOldFileByteForByte) {
   g.options.SavedGameFile = "game.sav";
   const std::string old = "an old game\r\n";
   WriteBytes(folder / "game.sav", old);
-  g.AppendLine(MemoId::Log, "a contact");
+  g.AppendLine(TextWindow::Log, "a contact");
   EXPECT_FALSE(WriteSavedGame(g, [](int written) { return written == 40; }));
   EXPECT_EQ(screen.messages, std::vector<std::string>{"Error writing file game.sav in line 40"});
   EXPECT_EQ(ReadBytes(folder / "game.sav"), old);

@@ -3,24 +3,24 @@
 
 namespace tovk::testing {
 namespace {
-const char* MemoName(MemoId memo) {
-  switch (memo) {
-    case MemoId::Incoming:
+const char* WindowName(TextWindow textWindow) {
+  switch (textWindow) {
+    case TextWindow::Incoming:
       return "in";
-    case MemoId::Log:
+    case TextWindow::Log:
       return "log";
-    case MemoId::Outgoing:
+    case TextWindow::Outgoing:
       return "out";
   }
   return "?";
 }
 }  // namespace
 
-void RecordingScreen::AppendLine(MemoId memo, const std::string& line) {
-  events.push_back(std::string(MemoName(memo)) + "|" + line);
+void RecordingScreen::AppendLine(TextWindow textWindow, const std::string& line) {
+  events.push_back(std::string(WindowName(textWindow)) + "|" + line);
 }
-void RecordingScreen::ClearLines(MemoId memo) {
-  events.push_back(std::string("clear|") + MemoName(memo));
+void RecordingScreen::ClearLines(TextWindow textWindow) {
+  events.push_back(std::string("clear|") + WindowName(textWindow));
 }
 void RecordingScreen::ShowMessage(const std::string& text) {
   events.push_back("msg|" + text);
@@ -56,7 +56,7 @@ void RecordingScreen::SetBandBox(const std::string& band) {
 void RecordingScreen::SetQsoNumber(const std::string& text) {
   events.push_back("qso#|" + text);
 }
-void RecordingScreen::SetButtonEnabled(Button button, bool enabled) {
+void RecordingScreen::SetButtonEnabled(Command button, bool enabled) {
   (void)button;
   (void)enabled;
 }

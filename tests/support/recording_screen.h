@@ -14,8 +14,8 @@ namespace tovk::testing {
 
 class RecordingScreen : public FrontEnd {
  public:
-  void AppendLine(MemoId memo, const std::string& line) override;
-  void ClearLines(MemoId memo) override;
+  void AppendLine(TextWindow textWindow, const std::string& line) override;
+  void ClearLines(TextWindow textWindow) override;
   void ShowMessage(const std::string& text) override;
   bool AskYesNo(const std::string& question) override;
   std::optional<std::string> ChooseFile(const FileRequest& request) override;
@@ -23,7 +23,7 @@ class RecordingScreen : public FrontEnd {
   void SetFieldText(Field field, const std::string& text) override;
   void SetBandBox(const std::string& band) override;
   void SetQsoNumber(const std::string& text) override;
-  void SetButtonEnabled(Button button, bool enabled) override;
+  void SetButtonEnabled(Command button, bool enabled) override;
   void SetCallButtonCaption(const std::string& caption) override;
   void SetStatusPanel(StatusPanel panel, const std::string& text) override;
   void SetTimerEnabled(bool enabled) override;
@@ -35,17 +35,17 @@ class RecordingScreen : public FrontEnd {
   void ShowResults(const ResultsSummary& results, const LogCheck& check,
                    const std::vector<PracticeRun>& history) override;
   // Given straight to a game: what is said, kept and shown.
-  void Say(MemoId memo, const Transmission& transmission) override {
+  void Say(TextWindow textWindow, const Transmission& transmission) override {
     said.push_back(transmission);
-    AppendLine(memo, TextOf(transmission));
+    AppendLine(textWindow, TextOf(transmission));
   }
   void HearTransmission(const Transmission& transmission, const std::string& shown) override {
     heard.push_back(TextOf(transmission));
-    AppendLine(MemoId::Incoming, shown);
+    AppendLine(TextWindow::Incoming, shown);
   }
   void Transmit(const Transmission& transmission) override {
     transmitted.push_back(TextOf(transmission));
-    AppendLine(MemoId::Outgoing, TextOf(transmission));
+    AppendLine(TextWindow::Outgoing, TextOf(transmission));
   }
   void RevealLines(const std::vector<HiddenLine>& lines) override;
   void ShowSound(const SoundOptions& sound) override { this->sound = sound; }

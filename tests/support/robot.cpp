@@ -12,8 +12,8 @@ namespace tovk::testing {
 namespace {
 
 constexpr std::array<const char*, 5> kBands = {"80", "40", "20", "15", "10"};
-constexpr std::array<Button, 4> kPartButtons = {Button::SendNumber, Button::SendPrecedence,
-                                                Button::SendCheck, Button::SendSection};
+constexpr std::array<Command, 4> kPartButtons = {Command::SendNumber, Command::SendPrecedence,
+                                                 Command::SendCheck, Command::SendSection};
 
 // Patience of the robot with one contact.
 constexpr int kMaxCalls = 8;
@@ -84,7 +84,7 @@ const char* Robot::Step() {
     ClockTick(g_);
     return "Auto CQ tick";
   }
-  if (!g_.IsEnabled(Button::CallCq) || !g_.clock.Operating) {
+  if (!g_.IsEnabled(Command::CallCq) || !g_.clock.Operating) {
     Press(g_, [&] { GoOnTheAir(g_); });
     return "QRV";
   }
@@ -193,7 +193,7 @@ const char* Robot::WorkContact() {
     ++sends_;
     ++tally_.sends;
     // Mostly the whole exchange; now and then only the part asked for.
-    Button sender = Choose(10) == 0 ? kPartButtons[Choose(4)] : Button::SendMessage;
+    Command sender = Choose(10) == 0 ? kPartButtons[Choose(4)] : Command::SendMessage;
     Press(g_, [&] { SendExchange(g_, sender); });
     return "Send";
   }

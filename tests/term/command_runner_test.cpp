@@ -15,25 +15,25 @@ class CommandRunnerTest : public TermFixture {
 };
 
 TEST_F(CommandRunnerTest, aDisabledButtonIsRefusedAndDoesNothing) {
-  g.SetButtonEnabled(Button::CallCq, false);
+  g.SetButtonEnabled(Command::CallCq, false);
   Run("call  cq");
   EXPECT_EQ(Printed(), (Lines{"off | call  cq"}));
-  EXPECT_TRUE(g.Lines(MemoId::Outgoing).empty());
+  EXPECT_TRUE(g.Lines(TextWindow::Outgoing).empty());
   EXPECT_TRUE(random.ranges.empty());
 }
 
 TEST_F(CommandRunnerTest, enterTakesTheNextStepUnlessItsButtonIsDisabled) {
   g.contact.StationState = ssHeardCQ;  // a station heard: the step is the call button
   g.contact.Hiscall = "K1ABC";
-  g.SetButtonEnabled(Button::CallStation, false);
+  g.SetButtonEnabled(Command::CallStation, false);
   Run("enter");
   EXPECT_EQ(Printed(), (Lines{"off | enter"}));
-  EXPECT_TRUE(g.Lines(MemoId::Outgoing).empty());
+  EXPECT_TRUE(g.Lines(TextWindow::Outgoing).empty());
 
-  g.SetButtonEnabled(Button::CallStation, true);
+  g.SetButtonEnabled(Command::CallStation, true);
   Run("enter");
-  ASSERT_FALSE(g.Lines(MemoId::Outgoing).empty());
-  EXPECT_EQ(g.Lines(MemoId::Outgoing).back(), "K1ABC DE " + g.own.Mycall.str());
+  ASSERT_FALSE(g.Lines(TextWindow::Outgoing).empty());
+  EXPECT_EQ(g.Lines(TextWindow::Outgoing).back(), "K1ABC DE " + g.own.Mycall.str());
   EXPECT_EQ(g.busy, 0);
 }
 
@@ -117,7 +117,7 @@ TEST_F(CommandRunnerTest, soundSettingsGoIntoTheGameAndCopyByEarPrintsHeardThenR
   // A station's line is heard, the game's own notice shown; the contact's
   // end shows what was heard.
   g.Say(ByStationInHand(g).Words("Q1AAA UR 12 A K1AA Check 55 CT"));
-  g.AppendLine(MemoId::Incoming, "*** No response");
+  g.AppendLine(TextWindow::Incoming, "*** No response");
   Run("clr xchg");
   EXPECT_EQ(Printed(), (Lines{"in  | (heard)", "in  | *** No response",
                               "rev | Q1AAA UR 12 A K1AA Check 55 CT"}));

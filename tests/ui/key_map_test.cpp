@@ -21,7 +21,7 @@ QLineEdit* FieldOf(ui::MainWindow& w, Field field) {
 
 // What an action leaves that a player can see or that scores.
 struct Outcome {
-  std::array<std::vector<std::string>, kMemoCount> memo;
+  std::array<std::vector<std::string>, kTextWindowCount> windowLines;
   std::vector<std::string> messages;
   std::array<std::string, kFieldCount> fields;
   int errors, dupes, state, clock;
@@ -31,7 +31,7 @@ struct Outcome {
 
 Outcome OutcomeOf(TestWindow& w) {
   const Game& g = w.game();
-  return {g.memo,
+  return {g.windowLines,
           w.messages,
           g.fieldText,
           g.log.ErrorCount,
@@ -56,8 +56,8 @@ std::pair<Qt::Key, Qt::KeyboardModifiers> QtKeyOf(const KeyChord& chord) {
   return {Qt::Key_unknown, modifiers};
 }
 
-int LineCount(const Game& g, MemoId memo) {
-  return static_cast<int>(g.Lines(memo).size());
+int LineCount(const Game& g, TextWindow textWindow) {
+  return static_cast<int>(g.Lines(textWindow).size());
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ void KeyMapTest::keysDoWhatTheirButtonsDoFromAnEntryField() {
   QTest::keyClicks(call, "k1abc");
   QTest::keyClicks(FieldOf(c, Field::Call), "k1abc");
   for (const KeyRow& row : KeyRows()) {
-    if (!ButtonOf(row.command)) continue;          // the keys of the buttons
+    if (!IsButton(row.command)) continue;          // the keys of the buttons
     if (row.command == Command::AutoCq) continue;  // starts the timer: below
     const auto [key, modifiers] = QtKeyOf(row.chord);
     QTest::keyClick(call, key, modifiers);
@@ -81,7 +81,7 @@ void KeyMapTest::keysDoWhatTheirButtonsDoFromAnEntryField() {
     QCoreApplication::processEvents();
     QVERIFY2(OutcomeOf(k) == OutcomeOf(c), row.keyText);
   }
-  QVERIFY(k.game().Lines(MemoId::Outgoing).size() >= 5);  // the keys did send
+  QVERIFY(k.game().Lines(TextWindow::Outgoing).size() >= 5);  // the keys did send
   QCOMPARE(k.game().busy, 0);
 }
 
@@ -90,16 +90,16 @@ void KeyMapTest::enterTakesTheNextStepFromAFieldOrATextWindow() {
   TestWindow& w = *f.window;
   Game& g = w.game();
   QTest::keyClick(FieldOf(w, Field::Section), Qt::Key_Return);
-  QVERIFY(!g.Lines(MemoId::Outgoing).empty());
-  QCOMPARE(g.Lines(MemoId::Outgoing).back(), std::string("Tovk de Q1AAA SS"));
+  QVERIFY(!g.Lines(TextWindow::Outgoing).empty());
+  QCOMPARE(g.Lines(TextWindow::Outgoing).back(), std::string("Tovk de Q1AAA SS"));
 
   // In contact, exchange not sent: Send Msg, from the read-only incoming window
   // and with the keypad's Enter.
   g.contact.StationState = ssCalledMe;
   g.contact.Hiscall = "K1ABC";
   g.contact.PartReceived[Part::Call] = true;
-  QTest::keyClick(w.Memo(MemoId::Incoming), Qt::Key_Enter, Qt::KeypadModifier);
-  QCOMPARE(g.Lines(MemoId::Outgoing).back(), std::string("K1ABC UR 1 A Q1AAA Check 68 MDC"));
+  QTest::keyClick(w.WindowView(TextWindow::Incoming), Qt::Key_Enter, Qt::KeypadModifier);
+  QCOMPARE(g.Lines(TextWindow::Outgoing).back(), std::string("K1ABC UR 1 A Q1AAA Check 68 MDC"));
   QVERIFY(g.contact.ExchangeSent);
   QCOMPARE(FieldOf(w, Field::Section)->text(), QString());
   QCOMPARE(g.busy, 0);
@@ -110,18 +110,18 @@ void KeyMapTest::disabledAndHeldKeysDoNothingMore() {
   TestWindow& w = *f.window;
   Game& g = w.game();
   Perform(g, [&] { EnableOperatingControls(g, false); });
-  const int sent = LineCount(g, MemoId::Outgoing);
+  const int sent = LineCount(g, TextWindow::Outgoing);
   QLineEdit* number = FieldOf(w, Field::Number);
   const std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {
       {Qt::Key_F1, Qt::NoModifier}, {Qt::Key_L, Qt::ControlModifier}, {Qt::Key_N, Qt::AltModifier}};
   for (const auto& [key, modifier] : keys) QTest::keyClick(number, key, modifier);
-  QCOMPARE(LineCount(g, MemoId::Outgoing), sent);
+  QCOMPARE(LineCount(g, TextWindow::Outgoing), sent);
   QVERIFY(w.messages.empty());
   QCOMPARE(g.log.ErrorCount, 0);
   QCOMPARE(number->text(), QString());
   // Enter's step with the buttons off is QRV: back on the air.
   QTest::keyClick(number, Qt::Key_Return);
-  QVERIFY(g.IsEnabled(Button::CallCq));
+  QVERIFY(g.IsEnabled(Command::CallCq));
   w.messages.clear();
 
   // A key held down acts once: its repeats do nothing.
@@ -129,7 +129,7 @@ void KeyMapTest::disabledAndHeldKeysDoNothingMore() {
   QTest::keyClick(number, Qt::Key_F1);
   QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier, QString(), true);
   QApplication::sendEvent(number, &repeat);
-  QCOMPARE(LineCount(g, MemoId::Outgoing), sent + 1);
+  QCOMPARE(LineCount(g, TextWindow::Outgoing), sent + 1);
 }
 
 void KeyMapTest::spaceAndTabMoveBetweenFieldsWithoutBlanks() {
@@ -153,7 +153,7 @@ void KeyMapTest::spaceAndTabMoveBetweenFieldsWithoutBlanks() {
   QVERIFY(focusAfter(number, Qt::Key_Backtab, Qt::ShiftModifier) == section);
   QVERIFY(focusAfter(prec, Qt::Key_Backtab, Qt::ShiftModifier) == number);
   // From outside the fields: forward to the number, back to the section.
-  QVERIFY(focusAfter(w.Memo(MemoId::Incoming), Qt::Key_Space, Qt::NoModifier) == number);
+  QVERIFY(focusAfter(w.WindowView(TextWindow::Incoming), Qt::Key_Space, Qt::NoModifier) == number);
   QVERIFY(focusAfter(w.Entries()->BandBox(), Qt::Key_Backtab, Qt::ShiftModifier) == section);
   for (Field field : {Field::Number, Field::Precedence, Field::Check, Field::Section})
     QCOMPARE(FieldOf(w, field)->text(), QString());
@@ -167,12 +167,12 @@ void KeyMapTest::escStopsAutoCqAndPageKeysStepThroughTheBands() {
   QTest::keyClick(call, Qt::Key_F1, Qt::ShiftModifier);
   QVERIFY(g.autoCqTimer);
   QVERIFY(g.radio.AutoCQ);
-  const int sent = LineCount(g, MemoId::Outgoing);
+  const int sent = LineCount(g, TextWindow::Outgoing);
   QTest::keyClick(call, Qt::Key_Escape);
   QVERIFY(!g.autoCqTimer);
   QVERIFY(!w.AutoCqTimer().isActive());
   QVERIFY(g.radio.AutoCQ);  // only the timer stops
-  QCOMPARE(LineCount(g, MemoId::Outgoing), sent);
+  QCOMPARE(LineCount(g, TextWindow::Outgoing), sent);
 
   // The band box runs 80, 40, 20, 15, 10; up is toward 10 m.
   QCOMPARE(g.radio.Band.str(), std::string("40"));
@@ -215,9 +215,9 @@ void KeyMapTest::hintsAndKeyListNameTheKeys() {
     QVERIFY2(text.contains(QString::fromLatin1(row.keyText)), row.keyText);
 
   // The key list is a window of its own: its keys do not play the game.
-  const int sent = LineCount(w.game(), MemoId::Outgoing);
+  const int sent = LineCount(w.game(), TextWindow::Outgoing);
   QTest::keyClick(list, Qt::Key_F1);
-  QCOMPARE(LineCount(w.game(), MemoId::Outgoing), sent);
+  QCOMPARE(LineCount(w.game(), TextWindow::Outgoing), sent);
 }
 
 }  // namespace tovk::testing

@@ -23,8 +23,8 @@ void Click(ui::MainWindow& w, Command command) {
 void VerifyWindowFollowsGame(TestWindow& w) {
   const Game& g = w.game();
   QCoreApplication::processEvents();
-  for (MemoId memo : {MemoId::Incoming, MemoId::Log, MemoId::Outgoing})
-    QCOMPARE(w.Memo(memo)->toPlainText(), GameLines(g, memo));
+  for (TextWindow textWindow : {TextWindow::Incoming, TextWindow::Log, TextWindow::Outgoing})
+    QCOMPARE(w.WindowView(textWindow)->toPlainText(), GameLines(g, textWindow));
   for (int i = 0; i < kStatusPanelCount; ++i) {
     if (g.statusPanel[i].empty()) continue;  // label panels keep their captions
     QCOMPARE(w.Status()->PanelText(i), QString::fromStdString(g.statusPanel[i]));
@@ -74,9 +74,9 @@ void MainWindowTest::controlsCarryCaptionsHintsAndAccessibleNames() {
     QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->objectName()));
     QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
   }
-  QCOMPARE(w.Memo(MemoId::Incoming)->accessibleName(), QStringLiteral("Incoming"));
-  QCOMPARE(w.Memo(MemoId::Log)->accessibleName(), QStringLiteral("Log"));
-  QCOMPARE(w.Memo(MemoId::Outgoing)->accessibleName(), QStringLiteral("Outgoing"));
+  QCOMPARE(w.WindowView(TextWindow::Incoming)->accessibleName(), QStringLiteral("Incoming"));
+  QCOMPARE(w.WindowView(TextWindow::Log)->accessibleName(), QStringLiteral("Log"));
+  QCOMPARE(w.WindowView(TextWindow::Outgoing)->accessibleName(), QStringLiteral("Outgoing"));
   QCOMPARE(w.Entries()->FieldEdit(Field::Section)->accessibleName(), QStringLiteral("Section"));
   QCOMPARE(w.Entries()->FieldEdit(Field::Number)->toolTip(), QStringLiteral("Incoming QSO number"));
   QCOMPARE(w.SectionMap()->Cell(0)->accessibleName(), QStringLiteral("CT needed"));
@@ -88,8 +88,10 @@ void MainWindowTest::buttonsDriveTheGameAndWindowsShowItsLines() {
   WindowFixture f;
   TestWindow& w = *f.window;
   Click(w, Command::CallCq);
-  QVERIFY(w.Memo(MemoId::Outgoing)->toPlainText().contains(QStringLiteral("Tovk de Q1AAA SS")));
-  QVERIFY(!w.Memo(MemoId::Log)->toPlainText().isEmpty());  // going on the air is logged
+  QVERIFY(w.WindowView(TextWindow::Outgoing)
+              ->toPlainText()
+              .contains(QStringLiteral("Tovk de Q1AAA SS")));
+  QVERIFY(!w.WindowView(TextWindow::Log)->toPlainText().isEmpty());  // going on the air is logged
   VerifyWindowFollowsGame(w);
   for (Command command : {Command::CallStation, Command::SendMessage, Command::SendQsl,
                           Command::Repeat, Command::TuneBand, Command::SendSection,
@@ -111,7 +113,7 @@ void MainWindowTest::logButtonFollowsExchangeSentUnderAssist() {
 
   // Without Assist the refresh leaves the button as it was.
   g.options.Assist = false;
-  g.SetButtonEnabled(Button::LogQso, true);
+  g.SetButtonEnabled(Command::LogQso, true);
   Click(w, Command::ClearContact);
   QVERIFY(ButtonOf(w, Command::LogQso)->isEnabled());
 }
@@ -155,21 +157,21 @@ void MainWindowTest::rightClickClearsIncomingAndOutgoingOnly() {
   WindowFixture f;
   TestWindow& w = *f.window;
   Game& g = w.game();
-  g.AppendLine(MemoId::Incoming, "Q1AAA UR 5 A W1AW 68 CT");
-  g.AppendLine(MemoId::Outgoing, "Tovk de Q1AAA SS");
+  g.AppendLine(TextWindow::Incoming, "Q1AAA UR 5 A W1AW 68 CT");
+  g.AppendLine(TextWindow::Outgoing, "Tovk de Q1AAA SS");
   QCoreApplication::processEvents();
-  ui::MemoView* incoming = w.Memo(MemoId::Incoming);
+  ui::TextWindowView* incoming = w.WindowView(TextWindow::Incoming);
   QTest::mouseClick(incoming->viewport(), Qt::LeftButton);
   QCOMPARE(incoming->toPlainText(), QStringLiteral("Q1AAA UR 5 A W1AW 68 CT"));
   QTest::mouseClick(incoming->viewport(), Qt::RightButton);
   QCOMPARE(incoming->toPlainText(), QString());
-  QVERIFY(g.Lines(MemoId::Incoming).empty());
-  QTest::mouseClick(w.Memo(MemoId::Outgoing)->viewport(), Qt::RightButton);
-  QVERIFY(g.Lines(MemoId::Outgoing).empty());
+  QVERIFY(g.Lines(TextWindow::Incoming).empty());
+  QTest::mouseClick(w.WindowView(TextWindow::Outgoing)->viewport(), Qt::RightButton);
+  QVERIFY(g.Lines(TextWindow::Outgoing).empty());
   // The log window has no such handler.
-  const QString log = w.Memo(MemoId::Log)->toPlainText();
-  QTest::mouseClick(w.Memo(MemoId::Log)->viewport(), Qt::RightButton);
-  QCOMPARE(w.Memo(MemoId::Log)->toPlainText(), log);
+  const QString log = w.WindowView(TextWindow::Log)->toPlainText();
+  QTest::mouseClick(w.WindowView(TextWindow::Log)->viewport(), Qt::RightButton);
+  QCOMPARE(w.WindowView(TextWindow::Log)->toPlainText(), log);
 }
 
 void MainWindowTest::bandChoiceAndNotebookPageReachTheGame() {
@@ -187,17 +189,17 @@ void MainWindowTest::appendedLinesShowInOrderAcrossBatches() {
   WindowFixture f;
   TestWindow& w = *f.window;
   Game& g = w.game();
-  ui::MemoView* incoming = w.Memo(MemoId::Incoming);
-  g.AppendLine(MemoId::Incoming, "");  // an empty first line stays a line
+  ui::TextWindowView* incoming = w.WindowView(TextWindow::Incoming);
+  g.AppendLine(TextWindow::Incoming, "");  // an empty first line stays a line
   QCoreApplication::processEvents();
-  g.AppendLine(MemoId::Incoming, "one");
-  g.AppendLine(MemoId::Incoming, "two");
+  g.AppendLine(TextWindow::Incoming, "one");
+  g.AppendLine(TextWindow::Incoming, "two");
   QCOMPARE(incoming->AllText(), QStringLiteral("\none\ntwo"));  // before the flush as well
   QCoreApplication::processEvents();
   QCOMPARE(incoming->toPlainText(), QStringLiteral("\none\ntwo"));
   QCOMPARE(incoming->blockCount(), 3);
-  g.ClearMemo(MemoId::Incoming);
-  g.AppendLine(MemoId::Incoming, "three");
+  g.ClearWindow(TextWindow::Incoming);
+  g.AppendLine(TextWindow::Incoming, "three");
   QCoreApplication::processEvents();
   QCOMPARE(incoming->toPlainText(), QStringLiteral("three"));
 }
@@ -206,18 +208,18 @@ void MainWindowTest::copiedByEarTheWindowShowsHeardUntilTheContactEndsThenTheLin
   WindowFixture f("[Sound]\nCopy by ear=1\n");
   TestWindow& w = *f.window;
   Game& g = w.game();
-  ui::MemoView* incoming = w.Memo(MemoId::Incoming);
-  g.ClearMemo(MemoId::Incoming);
+  ui::TextWindowView* incoming = w.WindowView(TextWindow::Incoming);
+  g.ClearWindow(TextWindow::Incoming);
   g.Say(ByStationInHand(g).Words("CQ CQ CQ").Word("DE").Call("K1AA"));
-  g.AppendLine(MemoId::Incoming, "*** No response");  // the game's own notice stays shown
+  g.AppendLine(TextWindow::Incoming, "*** No response");  // the game's own notice stays shown
   QCoreApplication::processEvents();
   g.Say(ByStationInHand(g).Words("Q1AAA UR 7 A K1AA Check 55 CT"));  // not yet laid out
   QCOMPARE(incoming->AllText(), QStringLiteral("(heard)\n*** No response\n(heard)"));
 
   Click(w, Command::ClearContact);
-  QCOMPARE(incoming->AllText(), GameLines(g, MemoId::Incoming));
+  QCOMPARE(incoming->AllText(), GameLines(g, TextWindow::Incoming));
   QCoreApplication::processEvents();
-  QCOMPARE(incoming->toPlainText(), GameLines(g, MemoId::Incoming));
+  QCOMPARE(incoming->toPlainText(), GameLines(g, TextWindow::Incoming));
 }
 
 void MainWindowTest::boxesShowTheLinesWrittenBeforeThem() {
@@ -225,9 +227,9 @@ void MainWindowTest::boxesShowTheLinesWrittenBeforeThem() {
   TestWindow& w = *f.window;
   Game& g = w.game();
   QString shownDuringBox;
-  w.duringBox = [&] { shownDuringBox = w.Memo(MemoId::Incoming)->toPlainText(); };
+  w.duringBox = [&] { shownDuringBox = w.WindowView(TextWindow::Incoming)->toPlainText(); };
   Perform(g, [&] {
-    g.AppendLine(MemoId::Incoming, "W1AW B4");
+    g.AppendLine(TextWindow::Incoming, "W1AW B4");
     g.ShowMessage("Callsign not heard");
   });
   QCOMPARE(shownDuringBox, QStringLiteral("W1AW B4"));
@@ -239,16 +241,16 @@ void MainWindowTest::timerTickDuringAnotherActionsBoxIsSkipped() {
   Game& g = w.game();
   g.SetAutoCqTimer(true);
   QVERIFY(w.AutoCqTimer().isActive());
-  const std::size_t outgoingBefore = g.Lines(MemoId::Outgoing).size();
+  const std::size_t outgoingBefore = g.Lines(TextWindow::Outgoing).size();
   w.duringBox = [&] { w.session().Tick(); };
   Perform(g, [&] { g.ShowMessage("Callsign not heard"); });
-  QCOMPARE(g.Lines(MemoId::Outgoing).size(), outgoingBefore);
+  QCOMPARE(g.Lines(TextWindow::Outgoing).size(), outgoingBefore);
 
   // Outside any action the tick runs the Auto CQ handler.
   w.duringBox = nullptr;
   g.radio.AutoCQ = true;
   w.session().Tick();
-  QVERIFY(g.Lines(MemoId::Outgoing).size() > outgoingBefore);
+  QVERIFY(g.Lines(TextWindow::Outgoing).size() > outgoingBefore);
   QCOMPARE(g.busy, 0);
 }
 

@@ -100,17 +100,17 @@ void SectionMapTest::panelMovesSidesKeepingItsColours() {
   TestWindow& w = *f.window;
   Game& g = w.game();
   QVERIFY(!w.SectionPanelOnRight());
-  QVERIFY(w.SectionMap()->x() < w.MemoArea()->x());
+  QVERIFY(w.SectionMap()->x() < w.WindowArea()->x());
   g.map.SectionStatus[kCtSection] = SectionState::Heard;
   Perform(g, [&] { UpdateSectionDisplay(g, kCtSection); });
   g.screen.DockSectionPanel(true);
   QCoreApplication::processEvents();
   QVERIFY(w.SectionPanelOnRight());
-  QVERIFY(w.SectionMap()->x() > w.MemoArea()->x());
+  QVERIFY(w.SectionMap()->x() > w.WindowArea()->x());
   QCOMPARE(w.SectionMap()->Cell(kCtSection)->Background(), QColor(255, 255, 0));
   g.screen.DockSectionPanel(false);
   QCoreApplication::processEvents();
-  QVERIFY(w.SectionMap()->x() < w.MemoArea()->x());
+  QVERIFY(w.SectionMap()->x() < w.WindowArea()->x());
 }
 
 }  // namespace tovk::testing

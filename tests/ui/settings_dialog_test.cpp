@@ -130,7 +130,7 @@ void SettingsDialogTest::cancelAndCloseBoxKeepOnlyWhatTookEffectAtOnce() {
   QCOMPARE(g.options.TimeoutMinutes, 0);
   QCOMPARE(g.options.SectionPosition.str(), std::string("R"));
   QVERIFY(w.SectionPanelOnRight());
-  QTRY_VERIFY(w.SectionMap()->x() > w.MemoArea()->x());
+  QTRY_VERIFY(w.SectionMap()->x() > w.WindowArea()->x());
   QVERIFY(!g.options.AutoClear);
   QCOMPARE(g.own.Myprec.str(), std::string("B"));
   QCOMPARE(g.own.PowerFactor, 10);
@@ -144,7 +144,7 @@ void SettingsDialogTest::cancelAndCloseBoxKeepOnlyWhatTookEffectAtOnce() {
   QCOMPARE(g.own.Mycall.str(), call);
   QCOMPARE(g.options.TimeoutMinutes, 0);
   QVERIFY(!w.SectionPanelOnRight());
-  QTRY_VERIFY(w.SectionMap()->x() < w.MemoArea()->x());
+  QTRY_VERIFY(w.SectionMap()->x() < w.WindowArea()->x());
 }
 
 void SettingsDialogTest::cancelIsOfferedOnlyOnTheTimeOutPage() {
@@ -279,7 +279,7 @@ void SettingsDialogTest::colourLabelsRecolourTheirPartsAndRepaintTheMap() {
   answer = QColor(200, 0, 0);
   Perform(g, [&] { UpdateSectionDisplay(g, kCt); });
   d->Label(ColourLabel::Incoming)->click();
-  QCOMPARE(w.Memo(MemoId::Incoming)->palette().color(QPalette::Base), QColor(200, 0, 0));
+  QCOMPARE(w.WindowView(TextWindow::Incoming)->palette().color(QPalette::Base), QColor(200, 0, 0));
   QCOMPARE(g.options.Look.incomingColour, RgbColour(200, 0, 0));
   QCOMPARE(w.SectionMap()->Area(0)->Background(), ui::ToQColor(kClBtnFace));
   QCOMPARE(starts.size(), size_t(2));
@@ -328,10 +328,10 @@ void SettingsDialogTest::fontsMenuGivesATextWindowTheChosenFont() {
     offered = start;
     return answer;
   });
-  const QFont before = w.Memo(MemoId::Outgoing)->font();
+  const QFont before = w.WindowView(TextWindow::Outgoing)->font();
   d->FontsEntry(ui::FontEntry::Outgoing)->trigger();
   QCOMPARE(offered, before);  // preset with the window's font
-  QCOMPARE(w.Memo(MemoId::Outgoing)->font().family(), QStringLiteral("Liberation Mono"));
+  QCOMPARE(w.WindowView(TextWindow::Outgoing)->font().family(), QStringLiteral("Liberation Mono"));
   QCOMPARE(g.options.Look.outgoingFont.name, std::string("Liberation Mono"));
   QCOMPARE(g.options.Look.outgoingFont.height, -20);  // 15 point at 96 dots per inch
   QCOMPARE(g.options.Look.outgoingFont.colour, textColour);

@@ -24,9 +24,9 @@ void SilentSoundTest::withoutASoundServerTheGameRunsSilentAndSaysSoOnce() {
   QCOMPARE(w.statusBar()->currentMessage(), w.SoundProblem());
 
   // Playing on: the lines are shown, nothing more is said, no box opens.
-  const std::size_t sent = w.game().Lines(MemoId::Outgoing).size();
+  const std::size_t sent = w.game().Lines(TextWindow::Outgoing).size();
   for (int i = 0; i < 5; ++i) w.RunCommand(Command::CallCq);
-  QCOMPARE(w.game().Lines(MemoId::Outgoing).size(), sent + 5);
+  QCOMPARE(w.game().Lines(TextWindow::Outgoing).size(), sent + 5);
   w.RunCommand(Command::SoundOnOff);
   w.RunCommand(Command::SoundOnOff);
   QTest::qWait(200);

@@ -69,7 +69,7 @@ void SoundPlaybackTest::callCqIsHeardOverTheNoiseBedAndATransmissionCutsItOff() 
 
   // Call CQ: the band answers that the frequency is in use.
   Press(w, Command::CallCq);
-  QCOMPARE(w.game().Lines(MemoId::Incoming).back(), std::string("FREQUENCY IS IN USE OM"));
+  QCOMPARE(w.game().Lines(TextWindow::Incoming).back(), std::string("FREQUENCY IS IN USE OM"));
   const std::size_t pressed = recording->Samples().size();
   std::size_t heard = 0;
   QElapsedTimer waited;
@@ -89,7 +89,7 @@ void SoundPlaybackTest::callCqIsHeardOverTheNoiseBedAndATransmissionCutsItOff() 
   QVERIFY(answer > 6 * noise);
   const std::size_t transmitted = recording->Samples().size();
   Press(w, Command::CallStation);
-  QCOMPARE(w.game().Lines(MemoId::Outgoing).back().rfind("QRZ DE ", 0), std::size_t{0});
+  QCOMPARE(w.game().Lines(TextWindow::Outgoing).back().rfind("QRZ DE ", 0), std::size_t{0});
   const std::vector<std::int16_t>& after = RecordUntil(*recording, transmitted + 2 * kRate);
   const double cut = Loudest(after, transmitted + kRate / 2, transmitted + 2 * kRate);
   QVERIFY2(

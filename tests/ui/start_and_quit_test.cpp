@@ -15,10 +15,10 @@ void StartAndQuitTest::settingsFileShapesTheWindow() {
       "[Panels]\r\nRadio color=16711680\r\n[Calls]\r\nMycall=W1AW\r\n");
   TestWindow& w = *f.window;
   QCOMPARE(w.size(), QSize(700, 640));
-  ui::MemoView* incoming = w.Memo(MemoId::Incoming);
+  ui::TextWindowView* incoming = w.WindowView(TextWindow::Incoming);
   QCOMPARE(incoming->palette().color(QPalette::Base), QColor(255, 0, 0));
   QCOMPARE(incoming->lineWrapMode(), QPlainTextEdit::NoWrap);
-  ui::MemoView* outgoing = w.Memo(MemoId::Outgoing);
+  ui::TextWindowView* outgoing = w.WindowView(TextWindow::Outgoing);
   QCOMPARE(outgoing->font().pixelSize(), 16);
   QVERIFY(outgoing->font().bold());
   QCOMPARE(outgoing->palette().color(QPalette::Text), QColor(255, 0, 0));
@@ -34,7 +34,7 @@ void StartAndQuitTest::sectionPanelStartsOnTheRightWhenSet() {
   WindowFixture f("[Panels]\r\nSection Position=R\r\n");
   QVERIFY(f.window->SectionPanelOnRight());
   QCoreApplication::processEvents();
-  QVERIFY(f.window->SectionMap()->x() > f.window->MemoArea()->x());
+  QVERIFY(f.window->SectionMap()->x() > f.window->WindowArea()->x());
 }
 
 void StartAndQuitTest::closeAnsweredNoKeepsTheWindowRunning() {
@@ -55,7 +55,7 @@ void StartAndQuitTest::closeAnsweredYesWritesTheWindowsLookAndEnds() {
   w.resize(720, 650);
   FontLook bigLog{"Courier New", kClWindowText, -15};
   SettingsChange font;
-  font.font = {MemoId::Log, bigLog};
+  font.font = {TextWindow::Log, bigLog};
   w.session().ApplySettings(font);
   w.answers = {true};
   QVERIFY(!w.close());  // the window never closes by itself
@@ -91,9 +91,9 @@ void StartAndQuitTest::aGameDroppedWithoutQuittingIsOfferedAndComesBack() {
   QCoreApplication::processEvents();
   QCOMPARE(next.questions, std::vector<std::string>{question});
   QCOMPARE(next.game().clock.Minute, 30);
-  QCOMPARE(next.game().Lines(MemoId::Log), w.game().Lines(MemoId::Log));
-  next.FlushMemos();
-  QCOMPARE(next.Memo(MemoId::Log)->toPlainText(), GameLines(w.game(), MemoId::Log));
+  QCOMPARE(next.game().Lines(TextWindow::Log), w.game().Lines(TextWindow::Log));
+  next.FlushWindows();
+  QCOMPARE(next.WindowView(TextWindow::Log)->toPlainText(), GameLines(w.game(), TextWindow::Log));
 }
 
 }  // namespace tovk::testing

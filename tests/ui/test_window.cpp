@@ -37,9 +37,9 @@ std::string WindowFixture::SettingsText() const {
   return text.str();
 }
 
-QString GameLines(const Game& g, MemoId memo) {
+QString GameLines(const Game& g, TextWindow textWindow) {
   QStringList lines;
-  for (const std::string& line : g.Lines(memo)) lines.append(QString::fromStdString(line));
+  for (const std::string& line : g.Lines(textWindow)) lines.append(QString::fromStdString(line));
   return lines.join(u'\n');
 }
 

@@ -20,12 +20,12 @@ class TestWindow : public ui::MainWindow {
   TestWindow(const ui::WindowSetup& setup, RandomSource& random) : MainWindow(setup, random) {}
 
   void ShowMessage(const std::string& text) override {
-    FlushMemos();
+    FlushWindows();
     messages.push_back(text);
     if (duringBox) duringBox();
   }
   bool AskYesNo(const std::string& question) override {
-    FlushMemos();
+    FlushWindows();
     questions.push_back(question);
     if (duringBox) duringBox();
     if (answers.empty()) return defaultAnswer;
@@ -71,6 +71,6 @@ struct WindowFixture {
 };
 
 // The lines the game keeps for a window, as the widget should show them.
-QString GameLines(const Game& g, MemoId memo);
+QString GameLines(const Game& g, TextWindow textWindow);
 
 }  // namespace tovk::testing

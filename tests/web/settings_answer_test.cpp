@@ -24,8 +24,8 @@ TEST(SettingsAnswerTest, eachLineIsOneChangeInTheOrderGiven) {
   EXPECT_EQ(answer.changes[4].colour->first, ColourItem::Radio);
   EXPECT_EQ(answer.changes[4].colour->second, 255);
   ASSERT_TRUE(answer.changes[5].font);
-  const auto& [memo, font] = *answer.changes[5].font;
-  EXPECT_EQ(memo, MemoId::Outgoing);
+  const auto& [textWindow, font] = *answer.changes[5].font;
+  EXPECT_EQ(textWindow, TextWindow::Outgoing);
   EXPECT_EQ(font.name, "Liberation Mono");
   EXPECT_EQ(font.height, -15);
   EXPECT_TRUE(font.bold && !font.italic && font.underline && !font.strikeOut);

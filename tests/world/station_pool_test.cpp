@@ -53,7 +53,7 @@ TEST_F(StationPoolTest, OwnCallsignBecomesTheFixedStationAndDebugListsEntries) {
   EXPECT_EQ(g.pool.stations[1].section, 14);
   EXPECT_EQ(g.pool.stations[1].worked, StationLogState::NotWorked);
   EXPECT_EQ(g.pool.stations[2].call, "K1ABCD");  // only an exact match is replaced
-  EXPECT_EQ(g.Lines(MemoId::Incoming),
+  EXPECT_EQ(g.Lines(TextWindow::Incoming),
             (std::vector<std::string>{"0 | N2EQ, 7", "1 | W3/Q3CCC, 14", "2 | K1ABCD, 3"}));
 }
 

@@ -72,13 +72,13 @@ test('the settings dialog changes the own station, the map side, a colour and a 
   assert.deepEqual(await linesOf(page, 'Outgoing'), ['Tovk de K1ABC/3 SS']);
   const look = await page.evaluate(() => ({
     mapLeft: document.querySelector('#section-map').getBoundingClientRect().left,
-    memoLeft: document.querySelector('.memo-area').getBoundingClientRect().left,
+    windowLeft: document.querySelector('.text-window-area').getBoundingClientRect().left,
     radio: document.querySelector('.button-group').style.background,
     outgoing: document.querySelector('[aria-label="Outgoing"]').style.fontSize,
   }));
   // A tab may close without Exit: the settings are kept as they change.
   assert.match(await page.evaluate(() => localStorage.getItem('tovk:file:tovk.ini')), /K1ABC/);
-  assert.ok(look.mapLeft > look.memoLeft, 'the section map moved to the right');
+  assert.ok(look.mapLeft > look.windowLeft, 'the section map moved to the right');
   assert.equal(look.radio, 'rgb(255, 0, 0)');
   assert.equal(look.outgoing, '20px');
 

@@ -14,10 +14,10 @@
 namespace {
 
 // clang-format off
-EM_JS(void, tovk_page_append_line, (int memo, const char* line), {
-  Module.page.appendLine(memo, UTF8ToString(line));
+EM_JS(void, tovk_page_append_line, (int textWindow, const char* line), {
+  Module.page.appendLine(textWindow, UTF8ToString(line));
 });
-EM_JS(void, tovk_page_clear_lines, (int memo), { Module.page.clearLines(memo); });
+EM_JS(void, tovk_page_clear_lines, (int textWindow), { Module.page.clearLines(textWindow); });
 EM_JS(void, tovk_page_set_field, (int field, const char* text), {
   Module.page.setFieldText(field, UTF8ToString(text));
 });
@@ -87,12 +87,12 @@ using OwnedText = std::unique_ptr<char, FreeText>;
 
 namespace tovk::web {
 
-void PageFrontEnd::AppendLine(MemoId memo, const std::string& line) {
-  tovk_page_append_line(static_cast<int>(memo), line.c_str());
+void PageFrontEnd::AppendLine(TextWindow textWindow, const std::string& line) {
+  tovk_page_append_line(static_cast<int>(textWindow), line.c_str());
 }
 
-void PageFrontEnd::ClearLines(MemoId memo) {
-  tovk_page_clear_lines(static_cast<int>(memo));
+void PageFrontEnd::ClearLines(TextWindow textWindow) {
+  tovk_page_clear_lines(static_cast<int>(textWindow));
 }
 
 void PageFrontEnd::ShowMessage(const std::string& text) {
@@ -139,7 +139,7 @@ void PageFrontEnd::SetQsoNumber(const std::string& text) {
   tovk_page_set_qso_number(text.c_str());
 }
 
-void PageFrontEnd::SetButtonEnabled(Button button, bool enabled) {
+void PageFrontEnd::SetButtonEnabled(Command button, bool enabled) {
   tovk_page_set_button(static_cast<int>(button), enabled ? 1 : 0);
 }
 

@@ -16,8 +16,8 @@ class PageFrontEnd final : public FrontEnd {
   void Attach(SettingsEditor& settings) { settings_ = &settings; }
 
   // --- Screen ---
-  void AppendLine(MemoId memo, const std::string& line) override;
-  void ClearLines(MemoId memo) override;
+  void AppendLine(TextWindow textWindow, const std::string& line) override;
+  void ClearLines(TextWindow textWindow) override;
   void ShowMessage(const std::string& text) override;
   bool AskYesNo(const std::string& question) override;
   std::optional<std::string> ChooseFile(const FileRequest& request) override;
@@ -25,7 +25,7 @@ class PageFrontEnd final : public FrontEnd {
   void SetFieldText(Field field, const std::string& text) override;
   void SetBandBox(const std::string& band) override;
   void SetQsoNumber(const std::string& text) override;
-  void SetButtonEnabled(Button button, bool enabled) override;
+  void SetButtonEnabled(Command button, bool enabled) override;
   void SetCallButtonCaption(const std::string& caption) override;
   void SetStatusPanel(StatusPanel panel, const std::string& text) override;
   void SetTimerEnabled(bool enabled) override;

@@ -261,8 +261,8 @@ std::string SettingsJson(const GameState& s) {
     out.Number(ColourOf(s, static_cast<ColourItem>(item)));
   out.Close(']');
   out.Name("fonts").Open('[');
-  for (MemoId memo : {MemoId::Incoming, MemoId::Log, MemoId::Outgoing})
-    WriteFont(out, FontOf(s.options.Look, memo));
+  for (TextWindow textWindow : {TextWindow::Incoming, TextWindow::Log, TextWindow::Outgoing})
+    WriteFont(out, FontOf(s.options.Look, textWindow));
   out.Close(']');
   out.Close('}');
   return out.Text();
@@ -271,13 +271,13 @@ std::string SettingsJson(const GameState& s) {
 std::string LookJson(const WindowLook& look) {
   JsonOut out;
   out.Open('{');
-  out.Name("memoColours").Open('[');
+  out.Name("windowColours").Open('[');
   for (Colour colour : {look.incomingColour, look.logColour, look.outgoingColour})
     out.Number(colour);
   out.Close(']');
   out.Name("fonts").Open('[');
-  for (MemoId memo : {MemoId::Incoming, MemoId::Log, MemoId::Outgoing})
-    WriteFont(out, FontOf(look, memo));
+  for (TextWindow textWindow : {TextWindow::Incoming, TextWindow::Log, TextWindow::Outgoing})
+    WriteFont(out, FontOf(look, textWindow));
   out.Close(']');
   out.Name("incomingWordwrap").Bool(look.incomingWordwrap);
   out.Name("groupColours").Open('[');

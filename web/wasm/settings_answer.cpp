@@ -50,15 +50,15 @@ std::optional<SettingsChange> OptionChange(std::string_view key, std::string_vie
 }
 
 std::optional<SettingsChange> FontChange(std::string_view rest, const WindowLook& look) {
-  const auto memo = NumberIn(NextWord(rest), 0, kMemoCount - 1);
+  const auto textWindow = NumberIn(NextWord(rest), 0, kTextWindowCount - 1);
   const auto height = NumberIn(NextWord(rest), -200, 200);
   std::optional<bool> styles[4];
   for (auto& style : styles) style = Switch(NextWord(rest));
-  if (!memo || !height || *height == 0 || rest.empty()) return std::nullopt;
+  if (!textWindow || !height || *height == 0 || rest.empty()) return std::nullopt;
   for (const auto& style : styles) {
     if (!style) return std::nullopt;
   }
-  const auto window = static_cast<MemoId>(*memo);
+  const auto window = static_cast<TextWindow>(*textWindow);
   FontLook font = FontOf(look, window);
   font.name = std::string(rest);
   font.height = static_cast<int>(*height);

@@ -3,7 +3,7 @@
 //   power 100 | power 1000          side left | side right
 //   autodetect 1 (autoclear, assist, silent, autosave: 0 or 1)
 //   colour ITEM VALUE               (ColourItem's number, a 0x00BBGGRR value)
-//   font MEMO HEIGHT BOLD ITALIC UNDERLINE STRIKEOUT NAME...
+//   font WINDOW HEIGHT BOLD ITALIC UNDERLINE STRIKEOUT NAME...
 //   station CALL<TAB>CHECK          timeout HOURS MINUTES   (OK only)
 //   choose-saved-game               (the dialog asks for the saved-game file)
 // Lines it does not know, or with values out of range, change nothing.

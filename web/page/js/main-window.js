@@ -17,14 +17,14 @@ const cellRows = [5, 18];
 const firstAreaTop = 12;
 const captionHalf = 6;
 
-const memoIds = ['memo-incoming', 'memo-log', 'memo-outgoing'];
+const textWindowIds = ['text-window-incoming', 'text-window-log', 'text-window-outgoing'];
 
 export class MainWindow {
   constructor(tables, calls) {
     this.tables = tables;
     this.calls = calls;
     this.command = Object.fromEntries(tables.commands.map((row) => [row.name, row.command]));
-    this.memos = memoIds.map((id) => document.getElementById(id));
+    this.textWindows = textWindowIds.map((id) => document.getElementById(id));
     this.scrollWaiting = new Set();
     this.fields = [0, 1, 2, 3, 4].map((i) => document.getElementById(`field-${i}`));
     this.band = document.getElementById('band');
@@ -188,8 +188,8 @@ export class MainWindow {
       });
     });
     // The right mouse button clears the incoming and outgoing windows.
-    for (const [memo, command] of [[0, 'ClearIncoming'], [2, 'ClearOutgoing']]) {
-      this.memos[memo].addEventListener('contextmenu', (event) => {
+    for (const [textWindow, command] of [[0, 'ClearIncoming'], [2, 'ClearOutgoing']]) {
+      this.textWindows[textWindow].addEventListener('contextmenu', (event) => {
         event.preventDefault();
         this.calls.run(this.command[command]);
       });
@@ -226,23 +226,23 @@ export class MainWindow {
 
   // --- The game's screen ---------------------------------------------------
 
-  appendLine(memo, text) {
-    this.memos[memo].append(element('div', { textContent: text }));
-    this.scrollWaiting.add(memo);
+  appendLine(textWindow, text) {
+    this.textWindows[textWindow].append(element('div', { textContent: text }));
+    this.scrollWaiting.add(textWindow);
   }
 
-  clearLines(memo) {
-    this.memos[memo].replaceChildren();
+  clearLines(textWindow) {
+    this.textWindows[textWindow].replaceChildren();
   }
 
   // Shows the newest lines of the windows that got some.
   flush() {
-    for (const memo of this.scrollWaiting) this.scrollToEnd(memo);
+    for (const textWindow of this.scrollWaiting) this.scrollToEnd(textWindow);
     this.scrollWaiting.clear();
   }
 
-  scrollToEnd(memo) {
-    const view = this.memos[memo];
+  scrollToEnd(textWindow) {
+    const view = this.textWindows[textWindow];
     view.scrollTop = view.scrollHeight;
   }
 
@@ -309,11 +309,11 @@ export class MainWindow {
   }
 
   showLook(look) {
-    this.memos.forEach((memo, index) => {
-      memo.style.background = cssColour(look.memoColours[index]);
-      applyFont(memo, look.fonts[index]);
+    this.textWindows.forEach((textWindow, index) => {
+      textWindow.style.background = cssColour(look.windowColours[index]);
+      applyFont(textWindow, look.fonts[index]);
     });
-    this.memos[0].classList.toggle('wrap', look.incomingWordwrap);
+    this.textWindows[0].classList.toggle('wrap', look.incomingWordwrap);
     this.groups.forEach((group, index) => {
       group.style.background = cssColour(look.groupColours[index]);
     });

@@ -78,8 +78,8 @@ async function start() {
   });
   // The game's screen: the window draws, the boxes ask, the views show.
   Object.assign(page, {
-    appendLine: (memo, text) => mainWindow.appendLine(memo, text),
-    clearLines: (memo) => mainWindow.clearLines(memo),
+    appendLine: (textWindow, text) => mainWindow.appendLine(textWindow, text),
+    clearLines: (textWindow) => mainWindow.clearLines(textWindow),
     setFieldText: (field, text) => mainWindow.setFieldText(field, text),
     setBandBox: (band) => mainWindow.setBandBox(band),
     setQsoNumber: (text) => mainWindow.setQsoNumber(text),

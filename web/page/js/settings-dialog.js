@@ -207,16 +207,16 @@ export class SettingsDialog {
     title.addEventListener('click', () => {
       list.hidden = !list.hidden;
     });
-    for (const [caption, memo] of fontEntries) {
+    for (const [caption, textWindow] of fontEntries) {
       const entry = element('button', { type: 'button', textContent: caption });
       entry.setAttribute('role', 'menuitem');
       entry.addEventListener('click', async () => {
         list.hidden = true;
-        const font = await chooseFont(caption, settings.fonts[memo]);
+        const font = await chooseFont(caption, settings.fonts[textWindow]);
         if (!font) return;
-        settings.fonts[memo] = font;
+        settings.fonts[textWindow] = font;
         const flags = [font.bold, font.italic, font.underline, font.strikeOut].map((on) => (on ? 1 : 0));
-        changes.push(`font ${memo} ${font.height} ${flags.join(' ')} ${font.name}`);
+        changes.push(`font ${textWindow} ${font.height} ${flags.join(' ')} ${font.name}`);
       });
       list.append(entry);
     }

@@ -10,11 +10,11 @@
 
 namespace tovk::ui {
 
-class MemoView : public QPlainTextEdit {
+class TextWindowView : public QPlainTextEdit {
   Q_OBJECT
 
  public:
-  explicit MemoView(QWidget* parent = nullptr);
+  explicit TextWindowView(QWidget* parent = nullptr);
 
   void AppendLine(const QString& line);
   void ClearLines();

@@ -1,5 +1,5 @@
 // The text windows with their gathered appends.
-#include "ui/memo_view.h"
+#include "ui/text_window_view.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -7,7 +7,7 @@
 
 namespace tovk::ui {
 
-MemoView::MemoView(QWidget* parent) : QPlainTextEdit(parent) {
+TextWindowView::TextWindowView(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
   setUndoRedoEnabled(false);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -15,22 +15,22 @@ MemoView::MemoView(QWidget* parent) : QPlainTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   flushTimer_.setSingleShot(true);
   flushTimer_.setInterval(0);
-  connect(&flushTimer_, &QTimer::timeout, this, &MemoView::Flush);
+  connect(&flushTimer_, &QTimer::timeout, this, &TextWindowView::Flush);
 }
 
-void MemoView::AppendLine(const QString& line) {
+void TextWindowView::AppendLine(const QString& line) {
   pending_.append(line);
   if (!flushTimer_.isActive()) flushTimer_.start();
 }
 
-void MemoView::ClearLines() {
+void TextWindowView::ClearLines() {
   pending_.clear();
   flushTimer_.stop();
   shownLines_ = 0;
   clear();
 }
 
-void MemoView::ReplaceLine(int index, const QString& line) {
+void TextWindowView::ReplaceLine(int index, const QString& line) {
   if (index < 0 || index >= LineCount()) return;
   if (index >= shownLines_) {
     pending_[index - shownLines_] = line;
@@ -45,7 +45,7 @@ void MemoView::ReplaceLine(int index, const QString& line) {
   cursor.insertText(line);
 }
 
-void MemoView::Flush() {
+void TextWindowView::Flush() {
   flushTimer_.stop();
   if (pending_.isEmpty()) return;
   const QString joined = pending_.join(QLatin1Char('\n'));
@@ -69,7 +69,7 @@ void MemoView::Flush() {
   ensureCursorVisible();
 }
 
-QString MemoView::AllText() const {
+QString TextWindowView::AllText() const {
   QString shown = shownLines_ == 0 ? QString() : toPlainText();
   if (pending_.isEmpty()) return shown;
   const QString waiting = pending_.join(QLatin1Char('\n'));
@@ -77,7 +77,7 @@ QString MemoView::AllText() const {
   return shown + QLatin1Char('\n') + waiting;
 }
 
-void MemoView::mousePressEvent(QMouseEvent* event) {
+void TextWindowView::mousePressEvent(QMouseEvent* event) {
   emit mousePressed(event->button() == Qt::RightButton);
   QPlainTextEdit::mousePressEvent(event);
 }
