@@ -2,8 +2,8 @@
 // keys and what the player does to the other controls, each with its
 // caption, hint, place and the function it runs. The window builds its
 // buttons, menus and key map from it, tovk-term reads its command words from
-// it, and the browser page does the same. Adding a button is one row here
-// and its function.
+// it, and the browser page does the same. Adding a button is its value in
+// Command (world/command.h), one row here and its function.
 #pragma once
 
 #include <cstdint>

@@ -48,6 +48,7 @@ void Game::SetAutoCqTimer(bool enabled) {
 }
 
 void Game::SetButtonEnabled(Command button, bool enabled) {
+  if (!IsButton(button)) return;
   buttonEnabled[static_cast<int>(button)] = enabled;
   screen.SetButtonEnabled(button, enabled);
 }

@@ -79,7 +79,10 @@ struct Game : GameState {
   void ShowMessage(const std::string& text) { screen.ShowMessage(text); }
   void SetAutoCqTimer(bool enabled);
   void SetButtonEnabled(Command button, bool enabled);
-  bool IsEnabled(Command button) const { return buttonEnabled[static_cast<int>(button)]; }
+  // A command that is no button has nothing to disable it: always enabled.
+  bool IsEnabled(Command command) const {
+    return !IsButton(command) || buttonEnabled[static_cast<int>(command)];
+  }
   void SetBandBox(const std::string& band);
   void SetQsoNumber(const std::string& text);
   void SetStatusPanel(StatusPanel panel, const std::string& text);
