@@ -6,8 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
-
-#include "ui/main_window.h"
+#include <utility>
 
 namespace tovk::ui {
 namespace {
@@ -77,7 +76,8 @@ std::optional<KeyChord> ChordOf(int key, Qt::KeyboardModifiers modifiers) {
   return chord;
 }
 
-KeyMap::KeyMap(MainWindow& window) : QObject(&window), window_(window) {
+KeyMap::KeyMap(QWidget& window, KeyPressed pressed)
+    : QObject(&window), window_(window), pressed_(std::move(pressed)) {
   setObjectName(QStringLiteral("KeyMap"));
   qApp->installEventFilter(this);
 }
@@ -94,7 +94,7 @@ bool KeyMap::eventFilter(QObject* watched, QEvent* event) {
   if (row == nullptr) return false;
   // A key held down acts once; only moving between fields repeats.
   if (press->isAutoRepeat() && !Repeats(*row)) return true;
-  window_.PressKey(*chord, widget);
+  pressed_(*chord, widget);
   return true;
 }
 

@@ -230,7 +230,8 @@ void MainWindow::ConnectControls() {
           [this](int) { RunCommand(Command::ClickSectionMap); });
   connect(notebook_, &QTabWidget::currentChanged, this, &MainWindow::NotebookPageChosen);
   connect(&autoCqTimer_, &QTimer::timeout, this, [this] { session_.Tick(); });
-  new KeyMap(*this);  // the window's child: the keys work wherever the focus is
+  // The window's child: the keys work wherever the focus is.
+  new KeyMap(*this, [this](const KeyChord& chord, QWidget* control) { PressKey(chord, control); });
 }
 
 void MainWindow::Create() {
