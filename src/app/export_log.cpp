@@ -18,8 +18,9 @@ std::optional<std::string> AskForExportFile(Game& g, LogFormat format) {
   FileRequest request;
   request.save = true;
   request.title = cabrillo ? "Export Cabrillo" : "Export ADIF";
-  request.filter = cabrillo ? "Cabrillo logs|*.log;*.cbr|All files|*.*"
-                            : "ADIF files|*.adi;*.adif|All files|*.*";
+  request.types = {cabrillo ? FileType{"Cabrillo logs", {"*.log", "*.cbr"}}
+                            : FileType{"ADIF files", {"*.adi", "*.adif"}},
+                   {"All files", {"*.*"}}};
   request.folder = g.folder.string();
   request.fileName = ProposedLogName(g.own.Mycall.str(), format);
   auto chosen = g.screen.ChooseFile(request);

@@ -15,18 +15,23 @@
 namespace tovk {
 namespace {
 
-constexpr const char* kSavedFilesFilter = "Saved Files|*.sav|All files|*.*";
+// The file types of the dialogs that choose a saved game (the settings'
+// choice of the saved-game file names them "Saved files").
+std::vector<FileType> SavedGameTypes(std::string name = "Saved Files") {
+  return {{std::move(name), {"*.sav"}}, {"All files", {"*.*"}}};
+}
 
 bool FileExists(const Game& g, const std::string& name) {
   std::error_code error;
   return std::filesystem::exists(g.InFolder(name), error);
 }
 
-FileRequest SavedGameRequest(const Game& g, bool save, std::string title, std::string filter) {
+FileRequest SavedGameRequest(const Game& g, bool save, std::string title,
+                             std::vector<FileType> types) {
   FileRequest request;
   request.save = save;
   request.title = std::move(title);
-  request.filter = std::move(filter);
+  request.types = std::move(types);
   request.folder = g.folder.string();
   request.fileName = g.options.SavedGameFile;
   return request;
@@ -90,7 +95,7 @@ bool ReadSavedGame(Game& g) {
 }
 
 void SaveGame(Game& g) {
-  auto chosen = g.screen.ChooseFile(SavedGameRequest(g, true, "", kSavedFilesFilter));
+  auto chosen = g.screen.ChooseFile(SavedGameRequest(g, true, "", SavedGameTypes()));
   if (!chosen) return;
   std::string name = *chosen;
   if (name.find(".sav") == std::string::npos) name += ".sav";
@@ -100,8 +105,7 @@ void SaveGame(Game& g) {
 }
 
 void RestoreGame(Game& g) {
-  auto chosen =
-      g.screen.ChooseFile(SavedGameRequest(g, false, "Restore game ?", kSavedFilesFilter));
+  auto chosen = g.screen.ChooseFile(SavedGameRequest(g, false, "Restore game ?", SavedGameTypes()));
   if (!chosen) return;
   // The name becomes the saved-game name even when the file is missing, so
   // the next Save proposes it.
@@ -132,7 +136,7 @@ bool QuitGame(Game& g) {
 
 void ChooseSavedGameFile(Game& g) {
   auto chosen = g.screen.ChooseFile(
-      SavedGameRequest(g, false, "Select Save Game File ?", "Saved files|*.sav|All files|*.*"));
+      SavedGameRequest(g, false, "Select Save Game File ?", SavedGameTypes("Saved files")));
   if (!chosen) return;
   g.options.SavedGameFile = *chosen;
 }

@@ -8,16 +8,15 @@
 
 namespace tovk::ui {
 
-QString ToQtFilter(const std::string& filter) {
-  const QStringList parts = QString::fromStdString(filter).split(u'|');
+QString ToQtFilter(const std::vector<FileType>& types) {
   QStringList entries;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
-    for (QString& pattern : patterns) {
-      pattern = pattern.trimmed();
-      if (pattern == QStringLiteral("*.*")) pattern = QStringLiteral("*");
-    }
-    entries.append(parts[i] + QStringLiteral(" (") + patterns.join(u' ') + u')');
+  for (const FileType& type : types) {
+    QStringList patterns;
+    // Qt's "every file" is "*".
+    for (const std::string& pattern : type.patterns)
+      patterns.append(pattern == "*.*" ? QStringLiteral("*") : QString::fromStdString(pattern));
+    entries.append(QString::fromStdString(type.name) + QStringLiteral(" (") + patterns.join(u' ') +
+                   u')');
   }
   return entries.join(QStringLiteral(";;"));
 }
@@ -32,7 +31,7 @@ QString ProposedPath(const FileRequest& request) {
 
 std::optional<std::string> ShowFileDialog(QWidget* parent, const FileRequest& request) {
   const QString title = QString::fromStdString(request.title);
-  const QString filter = ToQtFilter(request.filter);
+  const QString filter = ToQtFilter(request.types);
   const QString start = ProposedPath(request);
   // The game asks its own overwrite question after a save dialog.
   const QString chosen = request.save

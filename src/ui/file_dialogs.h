@@ -6,14 +6,14 @@
 #include <QWidget>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "world/screen.h"
 
 namespace tovk::ui {
 
-// "Saved Files|*.sav|All files|*.*" as Qt writes it:
-// "Saved Files (*.sav);;All files (*)".
-QString ToQtFilter(const std::string& filter);
+// The file types as Qt writes them: "Saved Files (*.sav);;All files (*)".
+QString ToQtFilter(const std::vector<FileType>& types);
 
 // The proposed file: the name in the folder, or the name alone when it has a
 // folder of its own.

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "world/command.h"
 #include "world/game_state.h"
@@ -52,13 +53,21 @@ enum class NotebookPage { Qso = 0, Log = 1 };
 // Pages of the settings dialog.
 enum class SettingsPage { TimeOut = 0, MyStation = 1, Colours = 2, Misc = 3, Sound = 4 };
 
+// One entry of a file dialog's list of file types: "Saved Files" with the
+// patterns {"*.sav"}; "*.*" stands for every file.
+struct FileType {
+  std::string name;
+  std::vector<std::string> patterns;
+  friend bool operator==(const FileType&, const FileType&) = default;
+};
+
 // A file dialog the game asks for.
 struct FileRequest {
-  bool save = false;     // a save dialog; otherwise an open dialog
-  std::string title;     // empty: the platform's default title
-  std::string filter;    // "Saved Files|*.sav|All files|*.*"
-  std::string folder;    // initial folder
-  std::string fileName;  // proposed name
+  bool save = false;            // a save dialog; otherwise an open dialog
+  std::string title;            // empty: the platform's default title
+  std::vector<FileType> types;  // the dialog's file types, the first one chosen
+  std::string folder;           // initial folder
+  std::string fileName;         // proposed name
 };
 
 class Screen {

@@ -15,6 +15,11 @@
 namespace tovk {
 namespace {
 
+// The file types a dialog choosing a saved game offers.
+std::vector<FileType> SavedFileTypes(const std::string& name) {
+  return {{name, {"*.sav"}}, {"All files", {"*.*"}}};
+}
+
 using testing::ReadBytes;
 using testing::WriteBytes;
 
@@ -54,7 +59,7 @@ TEST_F(GameFilesTest, saveAsksWithTheSavedGameNameInTheProgramsFolder) {
   const FileRequest& request = screen.fileRequests[0];
   EXPECT_TRUE(request.save);
   EXPECT_EQ(request.title, "");
-  EXPECT_EQ(request.filter, "Saved Files|*.sav|All files|*.*");
+  EXPECT_EQ(request.types, SavedFileTypes("Saved Files"));
   EXPECT_EQ(request.folder, folder.path().string());
   EXPECT_EQ(request.fileName, "mine.sav");
   EXPECT_TRUE(folder.Names().size() == 1u);  // cancelled: only the station list
@@ -123,7 +128,7 @@ TEST_F(GameFilesTest, settingsDialogChoosesTheFileWithoutTestingIt) {
   screen.files.push_back(Path("elsewhere"));
   ChooseSavedGameFile(g);
   EXPECT_EQ(screen.fileRequests[0].title, "Select Save Game File ?");
-  EXPECT_EQ(screen.fileRequests[0].filter, "Saved files|*.sav|All files|*.*");
+  EXPECT_EQ(screen.fileRequests[0].types, SavedFileTypes("Saved files"));
   EXPECT_EQ(g.options.SavedGameFile, Path("elsewhere"));
   ChooseSavedGameFile(g);  // cancelled
   EXPECT_EQ(g.options.SavedGameFile, Path("elsewhere"));

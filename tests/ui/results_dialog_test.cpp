@@ -18,6 +18,7 @@
 #include "persist/saved_game.h"
 #include "support/robot.h"
 #include "test_window.h"
+#include "ui/file_dialogs.h"
 #include "ui/rate_chart.h"
 #include "ui/results_dialog.h"
 #include "world/random.h"
@@ -184,7 +185,8 @@ void ResultsDialogTest::exportAsksForAFileNamedAfterTheCallAndReportsTheCounts()
   f.window->chosenFiles = {"k.log"};  // a bare name lies in the game's folder
   GameEntry(w.menuBar(), QStringLiteral("Export Cabrillo..."))->trigger();
   QCOMPARE(w.fileRequests.back().fileName, std::string("K1ABC-3.log"));
-  QCOMPARE(w.fileRequests.back().filter, std::string("Cabrillo logs|*.log;*.cbr|All files|*.*"));
+  QCOMPARE(ui::ToQtFilter(w.fileRequests.back().types),
+           QStringLiteral("Cabrillo logs (*.log *.cbr);;All files (*)"));
   QVERIFY(w.fileRequests.back().save);
   QCOMPARE(w.messages.back(),
            std::string("Wrote 2 contacts to k.log\nSkipped 1 log line that could not be read"));

@@ -14,6 +14,7 @@
 #include "engine/actions.h"
 #include "test_window.h"
 #include "ui/colours.h"
+#include "ui/file_dialogs.h"
 #include "ui/settings_dialog.h"
 #include "ui/sound_page.h"
 #include "world/section_map.h"
@@ -352,7 +353,8 @@ void SettingsDialogTest::saveGameFieldChoosesTheFile() {
   QTest::mouseClick(d->SavedGameEdit(), Qt::LeftButton);
   QCOMPARE(w.fileRequests.size(), size_t(1));
   QCOMPARE(w.fileRequests[0].title, std::string("Select Save Game File ?"));
-  QCOMPARE(w.fileRequests[0].filter, std::string("Saved files|*.sav|All files|*.*"));
+  QCOMPARE(ui::ToQtFilter(w.fileRequests[0].types),
+           QStringLiteral("Saved files (*.sav);;All files (*)"));
   QVERIFY(!w.fileRequests[0].save);
   QCOMPARE(g.options.SavedGameFile, chosen);
   QCOMPARE(d->SavedGameEdit()->text(), QStringLiteral("night.sav"));

@@ -57,10 +57,10 @@ void SingleInstanceTest::lockFolderIsTheUsersOwn() {
 }
 
 void SingleInstanceTest::fileFiltersAndProposedNamesInQtsForm() {
-  QCOMPARE(ui::ToQtFilter("Saved Files|*.sav|All files|*.*"),
+  QCOMPARE(ui::ToQtFilter({{"Saved Files", {"*.sav"}}, {"All files", {"*.*"}}}),
            QStringLiteral("Saved Files (*.sav);;All files (*)"));
-  QCOMPARE(ui::ToQtFilter("Logs|*.log;*.txt"), QStringLiteral("Logs (*.log *.txt)"));
-  QCOMPARE(ui::ToQtFilter(""), QString());
+  QCOMPARE(ui::ToQtFilter({{"Logs", {"*.log", "*.txt"}}}), QStringLiteral("Logs (*.log *.txt)"));
+  QCOMPARE(ui::ToQtFilter({}), QString());
   FileRequest request;
   request.folder = "/home/op/tovk";
   request.fileName = "tovk.sav";

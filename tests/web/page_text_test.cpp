@@ -17,6 +17,16 @@ TEST(PageTextTest, quotesEscapeQuotesBackslashesAndControlCharacters) {
   EXPECT_EQ(JsonQuote(""), "\"\"");
 }
 
+TEST(PageTextTest, fileRequestsGiveTheirTypesAndTheNameWithoutItsFolder) {
+  FileRequest request;
+  request.types = {{"Cabrillo logs", {"*.log", "*.cbr"}}, {"All files", {"*.*"}}};
+  request.fileName = "/home/op/K1ABC.log";
+  EXPECT_EQ(FileRequestJson(request),
+            "{\"save\":false,\"title\":\"\",\"types\":[{\"name\":\"Cabrillo logs\",\"patterns\":"
+            "[\"*.log\",\"*.cbr\"]},{\"name\":\"All files\",\"patterns\":[\"*.*\"]}],"
+            "\"folder\":\"\",\"fileName\":\"K1ABC.log\"}");
+}
+
 TEST(PageTextTest, tablesNameEveryCommandKeyAndSection) {
   NullScreen screen;
   FirstDraw random;

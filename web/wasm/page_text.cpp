@@ -295,7 +295,13 @@ std::string FileRequestJson(const FileRequest& request) {
   out.Open('{');
   out.Name("save").Bool(request.save);
   out.Name("title").String(request.title);
-  out.Name("filter").String(request.filter);
+  out.Name("types").Open('[');
+  for (const FileType& type : request.types) {
+    out.Open('{').Name("name").String(type.name).Name("patterns").Open('[');
+    for (const std::string& pattern : type.patterns) out.String(pattern);
+    out.Close(']').Close('}');
+  }
+  out.Close(']');
   out.Name("folder").String(request.folder);
   out.Name("fileName").String(std::filesystem::path(request.fileName).filename().string());
   out.Close('}');

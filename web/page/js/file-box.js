@@ -4,10 +4,10 @@
 // offered as a download once the game has written it.
 import { openDialog } from './modal-boxes.js';
 
-// The extension of a filter's first pattern: "Saved Files|*.sav|..." gives
-// ".sav"; none for "*.*".
-export function firstExtension(filter) {
-  const pattern = (filter.split('|')[1] ?? '').split(';')[0];
+// The extension of the first file type's first pattern: [{ name: 'Saved
+// Files', patterns: ['*.sav'] }, ...] gives ".sav"; none for "*.*".
+export function firstExtension(types) {
+  const pattern = types[0]?.patterns[0] ?? '';
   const match = /^\*(\.[^.*]+)$/.exec(pattern);
   return match ? match[1] : '';
 }
@@ -31,7 +31,7 @@ export class FileBox {
   // Resolves with the chosen name (without a folder: the game's folder), or
   // null when cancelled.
   async choose(request) {
-    const extension = firstExtension(request.filter);
+    const extension = firstExtension(request.types);
     const chosen = await openDialog({
       title: request.title || (request.save ? 'Save As' : 'Open'),
       className: 'file-box',
