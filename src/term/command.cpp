@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "app/settings_table.h"
 #include "term/term_text.h"
 #include "world/text.h"
 
@@ -20,18 +21,6 @@ constexpr std::array<std::pair<std::string_view, Field>, 5> kFields{{
     {"call", Field::Call},
     {"check", Field::Check},
     {"section", Field::Section},
-}};
-
-constexpr std::array<std::pair<std::string_view, Setting>, 9> kOptions{{
-    {"autodetect", Setting::AutoDetect},
-    {"autoclear", Setting::AutoClear},
-    {"assist", Setting::Assist},
-    {"silentmode", Setting::SilentMode},
-    {"autosave", Setting::AutoSave},
-    {"debug", Setting::Debug},
-    {"sound", Setting::Sound},
-    {"copybyear", Setting::CopyByEar},
-    {"monitor", Setting::Monitor},
 }};
 
 // The first word of `text` and the rest after it, without blanks at either end.
@@ -100,65 +89,67 @@ std::optional<bool> OnOff(const std::string& value) {
   return std::nullopt;
 }
 
+// "A, B or C": the values a choice takes.
+std::string ChoiceValues(const SettingRow& row) {
+  std::string text;
+  for (std::size_t i = 0; i < row.choices.size(); ++i) {
+    if (i > 0) text += i + 1 == row.choices.size() ? " or " : ", ";
+    text += row.choices[i].value;
+  }
+  return text;
+}
+
+// A setting by its word in the settings table, its value checked against the
+// row's range or choices.
 TermCommand ParseSet(TermCommand command, const std::string& arguments) {
   auto [name, value] = SplitFirstWord(arguments);
-  const std::string setting = ToLower(name);
   command.kind = CommandKind::Set;
   command.value = value;
-  if (setting == "mycall") {
-    command.setting = Setting::Mycall;
-    command.value = ToUpper(value);  // the callsign box writes capitals
-    return command;
+  const SettingRow* row = SettingRowOfWord(name);
+  if (row == nullptr) {
+    return Invalid(std::move(command),
+                   "set takes Mycall, Mycheck, power, AutoDetect, AutoClear, Assist, SilentMode, "
+                   "AutoSave, Debug, SectionPosition, Filter, Noise, Sound, CopyByEar or Monitor");
   }
-  if (setting == "mycheck") {
-    command.setting = Setting::Mycheck;
-    return command;
-  }
-  if (setting == "power") {
-    command.setting = Setting::Power;
-    if (value == "100" || value == "1000") {
-      command.power = value == "100" ? Power::Low100 : Power::High1000;
+  command.setting = row->setting;
+  switch (row->kind) {
+    case SettingKind::Check: {
+      const auto on = OnOff(value);
+      if (!on) return Invalid(std::move(command), name + " must be on or off");
+      command.on = *on;
       return command;
     }
-    return Invalid(std::move(command), "power must be 100 or 1000");
-  }
-  if (setting == "sectionposition") {
-    command.setting = Setting::SectionPosition;
-    const std::string side = ToUpper(value);
-    if (side == "L" || side == "R") {
-      command.on = side == "R";
+    case SettingKind::Choice: {
+      const int choice = ChoiceOf(*row, value);
+      if (choice < 0) {
+        return Invalid(std::move(command),
+                       std::string(row->word) + " must be " + ChoiceValues(*row));
+      }
+      command.value = row->choices[choice].value;
+      command.power = choice == 0 ? Power::Low100 : Power::High1000;
+      command.on = command.value == "R";  // the section panel on the right
       return command;
     }
-    return Invalid(std::move(command), "SectionPosition must be L or R");
-  }
-  if (setting == "filter") {
-    command.setting = Setting::Filter;
-    command.value = ToLower(value);
-    for (const char* width : {"2.4", "2.7", "3.0", "off"}) {
-      if (command.value == width) return command;
+    case SettingKind::Number:
+    case SettingKind::Level: {
+      const auto [stop, error] =
+          std::from_chars(value.data(), value.data() + value.size(), command.number);
+      if (error == std::errc() && stop == value.data() + value.size() && !value.empty() &&
+          command.number >= row->minimum && command.number <= row->maximum)
+        return command;
+      return Invalid(std::move(command), std::string(row->word) + " must be a whole number " +
+                                             std::to_string(row->minimum) + ".." +
+                                             std::to_string(row->maximum));
     }
-    return Invalid(std::move(command), "Filter must be 2.4, 2.7, 3.0 or off");
-  }
-  if (setting == "noise") {
-    command.setting = Setting::Noise;
-    const auto [stop, error] =
-        std::from_chars(value.data(), value.data() + value.size(), command.number);
-    if (error == std::errc() && stop == value.data() + value.size() && !value.empty() &&
-        command.number >= 0 && command.number <= 100)
+    case SettingKind::Text:
+      // The callsign box writes capitals.
+      if (row->setting == Setting::Mycall) command.value = ToUpper(value);
       return command;
-    return Invalid(std::move(command), "Noise must be a whole number 0..100");
+    case SettingKind::File:
+    case SettingKind::Colour:
+      break;
   }
-  for (const auto& [optionName, option] : kOptions) {
-    if (setting != optionName) continue;
-    command.setting = option;
-    const auto on = OnOff(value);
-    if (!on) return Invalid(std::move(command), name + " must be on or off");
-    command.on = *on;
-    return command;
-  }
-  return Invalid(std::move(command),
-                 "set takes Mycall, Mycheck, power, AutoDetect, AutoClear, Assist, SilentMode, "
-                 "AutoSave, Debug, SectionPosition, Filter, Noise, Sound, CopyByEar or Monitor");
+  return command;
 }
 
 // "export cabrillo FILE" / "export adif FILE": the file name as typed.

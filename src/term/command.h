@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/commands.h"
+#include "app/settings_table.h"
 #include "world/game_state.h"
 
 namespace tovk::term {
@@ -23,26 +24,7 @@ enum class CommandKind {
   Status,
   Fields,
   Show,  // `value`: the variable's name, maybe with an index
-  Set,   // `setting`, and `value` / `on` / `power` / `right`
-};
-
-// What `set` changes: the values of the settings dialog.
-enum class Setting {
-  Mycall,
-  Mycheck,
-  Power,
-  AutoDetect,
-  AutoClear,
-  Assist,
-  SilentMode,
-  AutoSave,
-  Debug,
-  SectionPosition,
-  Filter,  // the receiver filter: `value` "2.4", "2.7", "3.0" or "off"
-  Noise,   // the band noise: `number` 0..100
-  Sound,   // the sound on or off: `on`
-  CopyByEar,
-  Monitor,
+  Set,   // `setting` (a row of the settings table), and `value` / `on` / `power` / `number`
 };
 
 struct TermCommand {

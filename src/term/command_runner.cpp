@@ -66,6 +66,13 @@ SettingsChange ChangeOf(const GameState& s, const TermCommand& command) {
     case Setting::Monitor:
       sound().monitor = command.on;
       break;
+    case Setting::TimeoutHours:  // the settings `set` has no word for
+    case Setting::TimeoutMinutes:
+    case Setting::Colour:
+    case Setting::SavedGameFile:
+    case Setting::Volume:
+    case Setting::SpeechRate:
+      break;
   }
   return change;
 }
