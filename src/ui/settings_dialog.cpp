@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "app/settings_table.h"
 #include "ui/colours.h"
 #include "ui/sound_page.h"
 
@@ -23,29 +24,6 @@
 
 namespace tovk::ui {
 namespace {
-
-struct LabelLayout {
-  const char* name;
-  const char* caption;
-  int column;
-  int row;
-};
-
-// Left column: the text windows; middle: the button groups and, after an
-// empty line, the call areas; right: the section cells.
-constexpr std::array<LabelLayout, kColourLabelCount> kLabels{{
-    {"NeededColour", "Needed", 2, 0},
-    {"HeardColour", "Heard", 2, 1},
-    {"WorkedColour", "Worked", 2, 2},
-    {"IncomingColour", "Incoming", 0, 1},
-    {"OutgoingColour", "Outgoing", 0, 0},
-    {"LogColour", "Log", 0, 2},
-    {"RadioColour", "Radio group", 1, 0},
-    {"DataColour", "Data group", 1, 2},
-    {"MacroColour", "Macro group", 1, 1},
-    {"MiscColour", "Misc group", 1, 3},
-    {"SectionsColour", "Section Call areas", 1, 5},
-}};
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -85,37 +63,44 @@ void Name(QWidget* widget, const char* objectName, const QString& accessibleName
   widget->setAccessibleDescription(hint);
 }
 
-QSpinBox* SpinEdit(const char* name, int maximum, int value, const QString& hint, QWidget* parent) {
+QString Q(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+// The controls of the settings table's rows.
+QSpinBox* SpinEdit(const SettingRow& row, QWidget* parent) {
   auto* spin = new QSpinBox(parent);
-  spin->setRange(0, maximum);
-  spin->setValue(value);
-  Name(spin, name, hint, hint);
+  spin->setRange(row.minimum, row.maximum);
+  spin->setValue(row.start);
+  Name(spin, row.name, Q(row.caption), Q(row.hint));
   return spin;
 }
 
-QCheckBox* CheckBox(const char* name, const QString& caption, bool ticked, const QString& hint,
-                    QWidget* parent) {
-  auto* box = new QCheckBox(caption, parent);
-  box->setChecked(ticked);
-  Name(box, name, caption, hint);
+QCheckBox* CheckBox(const SettingRow& row, QWidget* parent) {
+  auto* box = new QCheckBox(Q(row.caption), parent);
+  box->setChecked(row.start != 0);
+  Name(box, row.name, Q(row.caption), Q(row.hint));
+  if (!row.shown) box->hide();
   return box;
 }
 
 // A group box with two radio buttons side by side.
-QGroupBox* RadioGroup(const char* name, const QString& caption, const std::array<QString, 2>& items,
-                      std::array<QRadioButton*, 2>& buttons, QWidget* parent) {
+QGroupBox* RadioGroup(const SettingRow& row, std::array<QRadioButton*, 2>& buttons,
+                      QWidget* parent) {
+  const QString caption = Q(row.caption);
   auto* box = new QGroupBox(caption, parent);
-  Name(box, name, caption);
-  auto* row = new QHBoxLayout(box);
+  Name(box, row.name, caption);
+  auto* line = new QHBoxLayout(box);
   auto* group = new QButtonGroup(box);
   for (int i = 0; i < 2; ++i) {
-    buttons[i] = new QRadioButton(items[i], box);
-    buttons[i]->setObjectName(QString::fromLatin1(name) + QString::number(i));
-    buttons[i]->setAccessibleName(caption + u' ' + items[i]);
+    const QString item = Q(row.choices[i].caption);
+    buttons[i] = new QRadioButton(item, box);
+    buttons[i]->setObjectName(QString::fromLatin1(row.name) + QString::number(i));
+    buttons[i]->setAccessibleName(caption + u' ' + item);
     group->addButton(buttons[i], i);
-    row->addWidget(buttons[i]);
+    line->addWidget(buttons[i]);
   }
-  row->addStretch(1);
+  line->addStretch(1);
   return box;
 }
 
@@ -145,12 +130,15 @@ SettingsDialog::SettingsDialog(SettingsEditor& editor, QWidget* parent)
 
   notebook_ = new QTabWidget(this);
   Name(notebook_, "Pages", QStringLiteral("Settings pages"));
-  notebook_->addTab(BuildTimeOutPage(), QStringLiteral("Time out"));
-  notebook_->addTab(BuildMyStationPage(), QStringLiteral("My station"));
-  notebook_->addTab(BuildColoursPage(), QStringLiteral("Colours"));
-  notebook_->addTab(BuildMiscPage(), QStringLiteral("Misc"));
+  const auto pageCaption = [](SettingsPage page) {
+    return Q(SettingsPageCaptions()[static_cast<int>(page)]);
+  };
+  notebook_->addTab(BuildTimeOutPage(), pageCaption(SettingsPage::TimeOut));
+  notebook_->addTab(BuildMyStationPage(), pageCaption(SettingsPage::MyStation));
+  notebook_->addTab(BuildColoursPage(), pageCaption(SettingsPage::Colours));
+  notebook_->addTab(BuildMiscPage(), pageCaption(SettingsPage::Misc));
   soundPage_ = new SoundPage(editor_, notebook_);
-  notebook_->addTab(soundPage_, QStringLiteral("Sound"));
+  notebook_->addTab(soundPage_, pageCaption(SettingsPage::Sound));
   notebook_->setCurrentIndex(static_cast<int>(SettingsPage::MyStation));
   column->addWidget(notebook_, 1);
 
@@ -194,11 +182,13 @@ QWidget* SettingsDialog::BuildTimeOutPage() {
   auto* group = new QGroupBox(QStringLiteral("Set Time Out"), page);
   Name(group, "SetTimeOut", QStringLiteral("Set Time Out"));
   auto* grid = new QGridLayout(group);
-  spinHours_ = SpinEdit("Hours", 60, 2, QStringLiteral("Hours"), group);
-  spinMinutes_ = SpinEdit("Minutes", 59, 30, QStringLiteral("Minutes"), group);
-  auto* hoursCaption = new QLabel(QStringLiteral("Hours"), group);
+  const SettingRow& hours = SettingRowOf(Setting::TimeoutHours);
+  const SettingRow& minutes = SettingRowOf(Setting::TimeoutMinutes);
+  spinHours_ = SpinEdit(hours, group);
+  spinMinutes_ = SpinEdit(minutes, group);
+  auto* hoursCaption = new QLabel(Q(hours.caption), group);
   hoursCaption->setBuddy(spinHours_);
-  auto* minutesCaption = new QLabel(QStringLiteral("Minutes"), group);
+  auto* minutesCaption = new QLabel(Q(minutes.caption), group);
   minutesCaption->setBuddy(spinMinutes_);
   grid->addWidget(hoursCaption, 0, 0);
   grid->addWidget(spinHours_, 0, 1);
@@ -213,16 +203,16 @@ QWidget* SettingsDialog::BuildTimeOutPage() {
 QWidget* SettingsDialog::BuildMyStationPage() {
   auto* page = new QWidget;
   auto* grid = new QGridLayout(page);
+  const SettingRow& call = SettingRowOf(Setting::Mycall);
+  const SettingRow& check = SettingRowOf(Setting::Mycheck);
   callsign_ = new QLineEdit(page);
-  Name(callsign_, "MyCallsign", QStringLiteral("My Callsign"));
+  Name(callsign_, call.name, Q(call.caption));
   callsign_->setValidator(new UpperCase(callsign_));
   check_ = new QLineEdit(page);
-  Name(check_, "MyCheck", QStringLiteral("My Check"));
-  grid->addWidget(EditGroup(QStringLiteral("My Callsign"), callsign_, page), 0, 0);
-  grid->addWidget(EditGroup(QStringLiteral("My Check"), check_, page), 1, 0);
-  grid->addWidget(RadioGroup("Power", QStringLiteral("Power (W)"),
-                             {QStringLiteral("100"), QStringLiteral("1000")}, power_, page),
-                  2, 0);
+  Name(check_, check.name, Q(check.caption));
+  grid->addWidget(EditGroup(Q(call.caption), callsign_, page), 0, 0);
+  grid->addWidget(EditGroup(Q(check.caption), check_, page), 1, 0);
+  grid->addWidget(RadioGroup(SettingRowOf(Setting::Power), power_, page), 2, 0);
   grid->setRowStretch(3, 1);
   return page;
 }
@@ -232,15 +222,14 @@ QWidget* SettingsDialog::BuildColoursPage() {
   auto* grid = new QGridLayout(page);
   grid->setHorizontalSpacing(6);
   grid->setVerticalSpacing(3);
-  for (int i = 0; i < kColourLabelCount; ++i) {
-    const LabelLayout& layout = kLabels[i];
-    const QString caption = QString::fromLatin1(layout.caption);
+  for (const SettingRow& row : SettingRows()) {
+    if (row.kind != SettingKind::Colour) continue;
+    const QString caption = Q(row.caption);
     auto* label = new QPushButton(caption, page);
-    Name(label, layout.name, caption + QStringLiteral(" colour"),
-         QStringLiteral("Click to choose the colour"));
+    Name(label, row.name, caption + QStringLiteral(" colour"), Q(row.hint));
     label->setFlat(true);
-    labels_[i] = label;
-    grid->addWidget(label, layout.row, layout.column);
+    labels_[static_cast<int>(row.colour)] = label;
+    grid->addWidget(label, row.row, row.column);
   }
   grid->setRowMinimumHeight(4, 8);  // the empty line above "Section Call areas"
   grid->setRowStretch(6, 1);
@@ -250,37 +239,43 @@ QWidget* SettingsDialog::BuildColoursPage() {
 QWidget* SettingsDialog::BuildMiscPage() {
   auto* page = new QWidget;
   auto* grid = new QGridLayout(page);
+  const SettingRow& file = SettingRowOf(Setting::SavedGameFile);
   savedGame_ = new QLineEdit(page);
   // Only a chosen file counts; typing a name here would change nothing.
   savedGame_->setReadOnly(true);
-  Name(savedGame_, "SavedGameFile", QStringLiteral("Save Game file"),
-       QStringLiteral("Click to change Save Game file"));
+  Name(savedGame_, file.name, Q(file.caption), Q(file.hint));
   savedGame_->installEventFilter(this);
-  grid->addWidget(EditGroup(QStringLiteral("Save Game file"), savedGame_, page), 0, 0);
-  grid->addWidget(RadioGroup("SectionDisplay", QStringLiteral("Section Display"),
-                             {QStringLiteral("Left"), QStringLiteral("Right")}, side_, page),
-                  1, 0);
+  grid->addWidget(EditGroup(Q(file.caption), savedGame_, page), 0, 0);
+  grid->addWidget(RadioGroup(SettingRowOf(Setting::SectionPosition), side_, page), 1, 0);
 
   auto* boxes = new QVBoxLayout;
-  autodetect_ =
-      CheckBox("AutoDetect", QStringLiteral("Auto detect"), true,
-               QStringLiteral("Automatically detects parts of incoming QSO message"), page);
-  autoclear_ = CheckBox("AutoClear", QStringLiteral("Auto clear"), true,
-                        QStringLiteral("Clears incoming QSO message"), page);
-  assist_ = CheckBox("LogAssist", QStringLiteral("Log Assist"), true,
-                     QStringLiteral("Inhibits logging until QSO message is sent"), page);
-  silentmode_ = CheckBox("SilentMode", QStringLiteral("Silent mode"), false, {}, page);
-  autosave_ = CheckBox("AutoSave", QStringLiteral("Auto save"), false,
-                       QStringLiteral("Automatic save and restore of game"), page);
-  debug_ = CheckBox("Debug", QStringLiteral("Debug"), false, {}, page);
-  debug_->hide();
-  for (QCheckBox* box : {autodetect_, autoclear_, assist_, silentmode_, autosave_, debug_}) {
+  for (const SettingRow& row : SettingRows()) {
+    if (row.page != SettingsPage::Misc || row.kind != SettingKind::Check) continue;
+    QCheckBox* box = CheckBox(row, page);
+    *OptionBox(row.setting) = box;
     boxes->addWidget(box);
   }
   boxes->addStretch(1);
   grid->addLayout(boxes, 0, 1, 3, 1);
   grid->setRowStretch(2, 1);
   return page;
+}
+
+QCheckBox** SettingsDialog::OptionBox(Setting setting) {
+  switch (setting) {
+    case Setting::AutoDetect:
+      return &autodetect_;
+    case Setting::AutoClear:
+      return &autoclear_;
+    case Setting::Assist:
+      return &assist_;
+    case Setting::SilentMode:
+      return &silentmode_;
+    case Setting::AutoSave:
+      return &autosave_;
+    default:
+      return &debug_;
+  }
 }
 
 void SettingsDialog::ConnectControls() {

@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "app/settings_change.h"
+#include "app/settings_table.h"
 
 namespace tovk::ui {
 
@@ -90,6 +91,8 @@ class SettingsDialog : public QDialog {
   QWidget* BuildColoursPage();
   QWidget* BuildMiscPage();
   void BuildFontsMenu();
+  // The member that keeps the Misc page's check box of `setting`.
+  QCheckBox** OptionBox(Setting setting);
   void ConnectControls();
   void ShowSettings();
   void PageChosen();

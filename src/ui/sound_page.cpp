@@ -7,16 +7,10 @@
 #include <QSignalBlocker>
 #include <array>
 
+#include "app/settings_table.h"
+
 namespace tovk::ui {
 namespace {
-
-// The filter box's items and the widths they stand for.
-constexpr std::array<std::pair<const char*, const char*>, 4> kFilters{{
-    {"2.4 kHz", "2.4"},
-    {"2.7 kHz", "2.7"},
-    {"3.0 kHz", "3.0"},
-    {"Off", "off"},
-}};
 
 void Name(QWidget* widget, const char* objectName, const QString& accessibleName,
           const QString& hint) {
@@ -26,17 +20,22 @@ void Name(QWidget* widget, const char* objectName, const QString& accessibleName
   widget->setAccessibleDescription(hint);
 }
 
-QSlider* Slider(const char* name, const QString& caption, const QString& hint, QWidget* parent) {
+QString Q(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+// The controls of the settings table's rows.
+QSlider* Slider(const SettingRow& row, QWidget* parent) {
   auto* slider = new QSlider(Qt::Horizontal, parent);
-  slider->setRange(0, 100);
-  slider->setPageStep(10);
-  Name(slider, name, caption, hint);
+  slider->setRange(row.minimum, row.maximum);
+  slider->setPageStep(row.step);
+  Name(slider, row.name, Q(row.caption), Q(row.hint));
   return slider;
 }
 
-QCheckBox* Box(const char* name, const QString& caption, const QString& hint, QWidget* parent) {
-  auto* box = new QCheckBox(caption, parent);
-  Name(box, name, caption, hint);
+QCheckBox* Box(const SettingRow& row, QWidget* parent) {
+  auto* box = new QCheckBox(Q(row.caption), parent);
+  Name(box, row.name, Q(row.caption), Q(row.hint));
   return box;
 }
 
@@ -57,9 +56,8 @@ QWidget* WithFigure(QSlider* slider) {
 }
 
 int FilterItem(const std::string& width) {
-  for (int i = 0; i < static_cast<int>(kFilters.size()); ++i)
-    if (width == kFilters[i].second) return i;
-  return 1;
+  const int item = ChoiceOf(SettingRowOf(Setting::Filter), width);
+  return item < 0 ? 1 : item;
 }
 
 }  // namespace
@@ -67,36 +65,41 @@ int FilterItem(const std::string& width) {
 SoundPage::SoundPage(SettingsEditor& editor, QWidget* parent) : QWidget(parent), editor_(editor) {
   setObjectName(QStringLiteral("SoundPage"));
   auto* form = new QFormLayout(this);
-  soundOn_ = Box("SoundOn", QStringLiteral("Sound on"),
-                 QStringLiteral("Hear the band: the stations and the band noise"), this);
-  volume_ =
-      Slider("Volume", QStringLiteral("Volume"), QStringLiteral("How loud the band is"), this);
-  noise_ = Slider("NoiseLevel", QStringLiteral("Noise level"),
-                  QStringLiteral("How much band noise the stations come through"), this);
-  filter_ = new QComboBox(this);
-  for (const auto& [caption, width] : kFilters) filter_->addItem(QString::fromLatin1(caption));
-  Name(filter_, "Filter", QStringLiteral("Filter"),
-       QStringLiteral("The receiver's filter: narrower takes out more noise"));
-  speechRate_ = new QSpinBox(this);
-  speechRate_->setRange(50, 200);
-  speechRate_->setSingleStep(10);
-  speechRate_->setSuffix(QStringLiteral(" %"));
-  Name(speechRate_, "SpeechRate", QStringLiteral("Speech rate"),
-       QStringLiteral("How fast the stations speak, against their own pace"));
-  copyByEar_ = Box("CopyByEar", QStringLiteral("Copy by ear"),
-                   QStringLiteral("Hear the stations without seeing their words until the "
-                                  "contact ends; Auto detect is off"),
-                   this);
-  monitor_ = Box("Monitor", QStringLiteral("Monitor my transmissions"),
-                 QStringLiteral("Hear your own transmissions too"), this);
-
-  form->addRow(soundOn_);
-  form->addRow(QStringLiteral("Volume"), WithFigure(volume_));
-  form->addRow(QStringLiteral("Noise level"), WithFigure(noise_));
-  form->addRow(QStringLiteral("Filter"), filter_);
-  form->addRow(QStringLiteral("Speech rate"), speechRate_);
-  form->addRow(copyByEar_);
-  form->addRow(monitor_);
+  for (const SettingRow& row : SettingRows()) {
+    if (row.page != SettingsPage::Sound) continue;
+    const QString caption = Q(row.caption);
+    switch (row.setting) {
+      case Setting::Sound:
+        form->addRow(soundOn_ = Box(row, this));
+        break;
+      case Setting::Volume:
+        form->addRow(caption, WithFigure(volume_ = Slider(row, this)));
+        break;
+      case Setting::Noise:
+        form->addRow(caption, WithFigure(noise_ = Slider(row, this)));
+        break;
+      case Setting::Filter:
+        filter_ = new QComboBox(this);
+        for (const SettingChoice& choice : row.choices) filter_->addItem(Q(choice.caption));
+        Name(filter_, row.name, caption, Q(row.hint));
+        form->addRow(caption, filter_);
+        break;
+      case Setting::SpeechRate:
+        speechRate_ = new QSpinBox(this);
+        speechRate_->setRange(row.minimum, row.maximum);
+        speechRate_->setSingleStep(row.step);
+        speechRate_->setSuffix(Q(row.suffix));
+        Name(speechRate_, row.name, caption, Q(row.hint));
+        form->addRow(caption, speechRate_);
+        break;
+      case Setting::CopyByEar:
+        form->addRow(copyByEar_ = Box(row, this));
+        break;
+      default:
+        form->addRow(monitor_ = Box(row, this));
+        break;
+    }
+  }
 
   connect(soundOn_, &QCheckBox::toggled, this,
           [this](bool on) { Apply([on](SoundOptions& s) { s.on = on; }); });
@@ -105,8 +108,9 @@ SoundPage::SoundPage(SettingsEditor& editor, QWidget* parent) : QWidget(parent),
   connect(noise_, &QSlider::valueChanged, this,
           [this](int value) { Apply([value](SoundOptions& s) { s.noise = value; }); });
   connect(filter_, &QComboBox::activated, this, [this](int item) {
-    if (item < 0 || item >= static_cast<int>(kFilters.size())) return;
-    Apply([item](SoundOptions& s) { s.filter = kFilters[item].second; });
+    const auto& filters = SettingRowOf(Setting::Filter).choices;
+    if (item < 0 || item >= static_cast<int>(filters.size())) return;
+    Apply([&filters, item](SoundOptions& s) { s.filter = filters[item].value; });
   });
   connect(speechRate_, &QSpinBox::valueChanged, this,
           [this](int value) { Apply([value](SoundOptions& s) { s.speechRate = value; }); });
