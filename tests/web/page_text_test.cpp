@@ -39,6 +39,7 @@ TEST(PageTextTest, tablesNameEveryCommandKeyAndSection) {
   EXPECT_NE(tables.find("\"sections\":[\"CT\",\"EMA\""), std::string::npos);
   EXPECT_NE(tables.find("\"menus\":{\"bar\":[{\"separator\":false,\"caption\":\"Exit\""),
             std::string::npos);
+  EXPECT_NE(tables.find("\"settingsPages\":[\"Time out\",\"My station\""), std::string::npos);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 TEST(SettingsAnswerTest, eachLineIsOneChangeInTheOrderGiven) {
   const WindowLook look;
   const SettingsAnswer answer = ReadSettingsAnswer(
-      "power 1000\nside right\nautoclear 0\nsilent 1\ncolour 6 255\n"
+      "power 1000\nsectionposition R\nautoclear 0\nsilentmode 1\ncolour 6 255\n"
       "font 2 -15 1 0 1 0 Liberation Mono\ntimeout 0 20\nstation K1ABC\t77",
       look);
   ASSERT_EQ(answer.changes.size(), 8u);
@@ -50,7 +50,7 @@ TEST(SettingsAnswerTest, linesNotUnderstoodOrOutOfRangeChangeNothing) {
   for (const char* line : {"",
                            "power 500",
                            "power",
-                           "side up",
+                           "sectionposition up",
                            "autodetect 2",
                            "autodetect",
                            "assist yes",

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/commands.h"
+#include "app/settings_table.h"
 #include "app/status_panels.h"
 #include "world/sections.h"
 #include "world/text.h"
@@ -134,6 +135,57 @@ void WriteStatusPanels(JsonOut& out) {
   out.Close(']');
 }
 
+const char* KindName(SettingKind kind) {
+  switch (kind) {
+    case SettingKind::Number:
+      return "number";
+    case SettingKind::Level:
+      return "level";
+    case SettingKind::Check:
+      return "check";
+    case SettingKind::Choice:
+      return "choice";
+    case SettingKind::Text:
+      return "text";
+    case SettingKind::File:
+      return "file";
+    case SettingKind::Colour:
+      return "colour";
+  }
+  return "";
+}
+
+void WriteSettingRows(JsonOut& out) {
+  out.Name("settingsPages").Open('[');
+  for (const char* caption : SettingsPageCaptions()) out.String(caption);
+  out.Close(']');
+  out.Name("settings").Open('[');
+  for (const SettingRow& row : SettingRows()) {
+    out.Open('{');
+    out.Name("page").Number(static_cast<int>(row.page));
+    out.Name("kind").String(KindName(row.kind));
+    out.Name("name").String(row.name);
+    out.Name("caption").String(row.caption);
+    out.Name("hint").String(row.hint);
+    out.Name("word").String(row.word ? ToLower(row.word) : "");
+    out.Name("start").Number(row.start);
+    out.Name("minimum").Number(row.minimum);
+    out.Name("maximum").Number(row.maximum);
+    out.Name("choices").Open('[');
+    for (const SettingChoice& choice : row.choices) {
+      out.Open('{').Name("caption").String(choice.caption);
+      out.Name("value").String(choice.value).Close('}');
+    }
+    out.Close(']');
+    out.Name("colour").Number(static_cast<int>(row.colour));
+    out.Name("column").Number(row.column);
+    out.Name("row").Number(row.row);
+    out.Name("shown").Bool(row.shown);
+    out.Close('}');
+  }
+  out.Close(']');
+}
+
 void WriteSectionMap(JsonOut& out, const Game& g) {
   out.Name("bands").Open('[');
   for (const char* band : kBands) out.String(band);
@@ -192,6 +244,7 @@ std::string TablesJson(const Game& g) {
   WriteKeys(out);
   WriteSectionMap(out, g);
   WriteStatusPanels(out);
+  WriteSettingRows(out);
   out.Close('}');
   return out.Text();
 }

@@ -19,7 +19,8 @@ namespace tovk::web {
 std::string JsonQuote(std::string_view text);
 
 // The commands, menus, keys, the next-step explanation, the bands, the call
-// areas, the section names of `g` and the status bar's panels.
+// areas, the section names of `g`, the status bar's panels and the settings
+// dialog's pages and settings.
 std::string TablesJson(const Game& g);
 
 std::string ResultsJson(const ResultsSummary& results, const std::vector<PracticeRun>& history);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/settings_table.h"
+
 namespace tovk::web {
 namespace {
 
@@ -30,22 +32,43 @@ std::optional<bool> Switch(std::string_view word) {
   return *value == 1;
 }
 
+// A check box or a pair of items of the page's dialog, by its word in the
+// settings table: "autodetect 1", "power 1000", "sectionposition R". The
+// page has no Debug box and no Sound page.
 std::optional<SettingsChange> OptionChange(std::string_view key, std::string_view value) {
-  const std::optional<bool> on = Switch(value);
-  if (!on) return std::nullopt;
+  const SettingRow* row = SettingRowOfWord(key);
+  if (row == nullptr || !row->shown || row->page == SettingsPage::Sound) return std::nullopt;
   SettingsChange change;
-  if (key == "autodetect")
-    change.autoDetect = on;
-  else if (key == "autoclear")
-    change.autoClear = on;
-  else if (key == "assist")
-    change.assist = on;
-  else if (key == "silent")
-    change.silentMode = on;
-  else if (key == "autosave")
-    change.autoSave = on;
-  else
-    return std::nullopt;
+  if (row->kind == SettingKind::Choice) {
+    const int choice = ChoiceOf(*row, value);
+    // The page sends the value as the table gives it.
+    if (choice < 0 || value != row->choices[choice].value) return std::nullopt;
+    if (row->setting == Setting::Power)
+      change.power = choice == 0 ? Power::Low100 : Power::High1000;
+    if (row->setting == Setting::SectionPosition) change.sectionMapRight = choice == 1;
+    return change;
+  }
+  const std::optional<bool> on = Switch(value);
+  if (row->kind != SettingKind::Check || !on) return std::nullopt;
+  switch (row->setting) {
+    case Setting::AutoDetect:
+      change.autoDetect = on;
+      break;
+    case Setting::AutoClear:
+      change.autoClear = on;
+      break;
+    case Setting::Assist:
+      change.assist = on;
+      break;
+    case Setting::SilentMode:
+      change.silentMode = on;
+      break;
+    case Setting::AutoSave:
+      change.autoSave = on;
+      break;
+    default:
+      return std::nullopt;
+  }
   return change;
 }
 
@@ -75,16 +98,6 @@ std::optional<SettingsChange> LineChange(std::string_view line, const WindowLook
   std::string_view rest = line;
   const std::string_view key = NextWord(rest);
   SettingsChange change;
-  if (key == "power") {
-    if (rest != "100" && rest != "1000") return std::nullopt;
-    change.power = rest == "100" ? Power::Low100 : Power::High1000;
-    return change;
-  }
-  if (key == "side") {
-    if (rest != "left" && rest != "right") return std::nullopt;
-    change.sectionMapRight = rest == "right";
-    return change;
-  }
   if (key == "colour") {
     const auto item = NumberIn(NextWord(rest), 0, kColourItemCount - 1);
     const auto value = NumberIn(rest, 0, 0xFFFFFF);

@@ -1,7 +1,8 @@
 // The page's settings dialog answers the core's synchronous call with a few
 // lines of text, one change each, in the order the player made them:
-//   power 100 | power 1000          side left | side right
-//   autodetect 1 (autoclear, assist, silent, autosave: 0 or 1)
+//   power 100 | power 1000          sectionposition L | sectionposition R
+//   autodetect 1 (autoclear, assist, silentmode, autosave: 0 or 1)
+//   (a check box or an item by its word in the settings table, in lower case)
 //   colour ITEM VALUE               (ColourItem's number, a 0x00BBGGRR value)
 //   font WINDOW HEIGHT BOLD ITALIC UNDERLINE STRIKEOUT NAME...
 //   station CALL<TAB>CHECK          timeout HOURS MINUTES   (OK only)

@@ -71,7 +71,7 @@ async function start() {
   });
   const mainWindow = new MainWindow(tables, calls);
   const views = new Views(tables);
-  const settings = new SettingsDialog({
+  const settings = new SettingsDialog(tables, {
     isOwn: () => storage.has('TOVK.SS'),
     keep: (bytes) => storage.put('TOVK.SS', bytes),
     forget: () => storage.remove('TOVK.SS'),

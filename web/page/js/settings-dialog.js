@@ -8,15 +8,11 @@ import { cssColour, gameColour, isDark } from './colours.js';
 import { openDialog } from './modal-boxes.js';
 import { element, group } from './elements.js';
 
-const pageNames = ['Time out', 'My station', 'Colours', 'Misc'];
-
-// The colour labels: the game's colour item, caption, column and row.
-const colourLabels = [
-  [0, 'Needed', 2, 0], [1, 'Heard', 2, 1], [2, 'Worked', 2, 2],
-  [3, 'Incoming', 0, 1], [4, 'Outgoing', 0, 0], [5, 'Log', 0, 2],
-  [6, 'Radio group', 1, 0], [7, 'Data group', 1, 2], [8, 'Macro group', 1, 1],
-  [9, 'Misc group', 1, 3], [10, 'Section Call areas', 1, 5],
-];
+// The settings dialog's pages and settings come from the game's settings
+// table (`tables.settingsPages`, `tables.settings`); the page has no Sound
+// page of its own, so it shows the pages before it.
+const miscPage = 3;
+const soundPage = 4;
 
 // The Fonts menu: its entries and the text window each sets (the game's
 // numbers: Incoming 0, Log 1, Outgoing 2).
@@ -28,22 +24,35 @@ function labelled(caption, control) {
   return element('label', {}, caption, control);
 }
 
-function radioPair(name, caption, items, chosen, onPick) {
-  const box = group(caption);
+// A pair of items from a choice of the table; picking one answers with the
+// setting's word and the item's value.
+function radioPair(row, chosen, changes) {
+  const box = group(row.caption);
   box.setAttribute('role', 'radiogroup');
-  box.setAttribute('aria-label', caption);
-  items.forEach((item, index) => {
-    const radio = element('input', { type: 'radio', name, checked: index === chosen });
-    radio.setAttribute('aria-label', `${caption} ${item}`);
-    radio.addEventListener('change', () => radio.checked && onPick(index));
-    box.append(element('label', {}, radio, ` ${item} `));
+  box.setAttribute('aria-label', row.caption);
+  row.choices.forEach(({ caption, value }, index) => {
+    const radio = element('input', { type: 'radio', name: row.word, checked: index === chosen });
+    radio.setAttribute('aria-label', `${row.caption} ${caption}`);
+    radio.addEventListener('change', () => radio.checked && changes.push(`${row.word} ${value}`));
+    box.append(element('label', {}, radio, ` ${caption} `));
   });
+  return box;
+}
+
+// A number box of the table, with what was typed before if any.
+function numberBox(row, typed) {
+  const box = element('input', { type: 'number', min: row.minimum, max: row.maximum, value: typed ?? row.start });
+  box.setAttribute('aria-label', row.caption);
   return box;
 }
 
 export class SettingsDialog {
   // `stationList`: where the player's own TOVK.SS is kept (see StationList).
-  constructor(stationList, chooseColour = pickColour) {
+  // `tables`: the game's tables, with the settings table.
+  constructor(tables, stationList, chooseColour = pickColour) {
+    this.pageNames = tables.settingsPages.slice(0, soundPage);
+    this.rows = Object.fromEntries(tables.settings.filter((row) => row.page < soundPage)
+      .map((row) => [row.name, row]));
     this.stationList = stationList;
     this.chooseColour = chooseColour;
     // What was typed before the dialog went to choose the saved-game file.
@@ -74,7 +83,7 @@ export class SettingsDialog {
           });
           cancel.style.visibility = index === 0 ? 'visible' : 'hidden';
         };
-        pageNames.forEach((name, index) => {
+        this.pageNames.forEach((name, index) => {
           const tab = element('button', { type: 'button', textContent: name });
           tab.setAttribute('role', 'tab');
           tab.addEventListener('click', () => show(index));
@@ -95,33 +104,32 @@ export class SettingsDialog {
   }
 
   buildPages(settings, draft, changes, chooseSavedGame) {
-    const hours = element('input', { type: 'number', min: 0, max: 60, value: draft?.hours ?? 2 });
-    const minutes = element('input', { type: 'number', min: 0, max: 59, value: draft?.minutes ?? 30 });
-    hours.setAttribute('aria-label', 'Hours');
-    minutes.setAttribute('aria-label', 'Minutes');
+    const row = this.rows;
+    const hours = numberBox(row.Hours, draft?.hours);
+    const minutes = numberBox(row.Minutes, draft?.minutes);
     const timeOut = element('div', { className: 'page' },
       group('Set Time Out', element('div', { className: 'grid' },
-        labelled('Hours', hours), element('span'), element('span'),
-        labelled('Minutes', minutes))));
+        labelled(row.Hours.caption, hours), element('span'), element('span'),
+        labelled(row.Minutes.caption, minutes))));
 
     const callsign = element('input', { type: 'text', value: draft?.callsign ?? settings.callsign });
-    callsign.setAttribute('aria-label', 'My Callsign');
+    callsign.setAttribute('aria-label', row.MyCallsign.caption);
     callsign.addEventListener('input', () => {
       callsign.value = callsign.value.toUpperCase();
     });
     const check = element('input', { type: 'text', value: draft?.check ?? settings.check });
-    check.setAttribute('aria-label', 'My Check');
+    check.setAttribute('aria-label', row.MyCheck.caption);
     const myStation = element('div', { className: 'page' },
-      group('My Callsign', callsign), group('My Check', check),
-      radioPair('power', 'Power (W)', ['100', '1000'], settings.highPower ? 1 : 0,
-        (index) => changes.push(`power ${index ? 1000 : 100}`)));
+      group(row.MyCallsign.caption, callsign), group(row.MyCheck.caption, check),
+      radioPair(row.Power, settings.highPower ? 1 : 0, changes));
 
     const colours = element('div', { className: 'page colours' });
-    for (const [item, caption, column, row] of colourLabels) {
-      const label = element('button', { type: 'button', textContent: caption, title: 'Click to choose the colour' });
+    for (const { kind, colour: item, caption, hint, column, row: line } of Object.values(row)) {
+      if (kind !== 'colour') continue;
+      const label = element('button', { type: 'button', textContent: caption, title: hint });
       label.setAttribute('aria-label', `${caption} colour`);
       label.style.gridColumn = String(column + 1);
-      label.style.gridRow = String(row + 1);
+      label.style.gridRow = String(line + 1);
       const paint = (css) => {
         label.style.background = css;
         label.style.color = isDark(css) ? 'white' : 'black';
@@ -136,9 +144,10 @@ export class SettingsDialog {
       colours.append(label);
     }
 
+    const file = row.SavedGameFile;
     const savedGame = element('input', { type: 'text', readOnly: true, value: settings.savedGameFile,
-      title: 'Click to change Save Game file' });
-    savedGame.setAttribute('aria-label', 'Save Game file');
+      title: file.hint });
+    savedGame.setAttribute('aria-label', file.caption);
     const typed = () => ({ page: 3, hours: hours.value, minutes: minutes.value,
       callsign: callsign.value, check: check.value });
     savedGame.addEventListener('click', () => chooseSavedGame(typed()));
@@ -149,21 +158,18 @@ export class SettingsDialog {
       }
     });
     const checks = element('div', { className: 'checks' });
-    for (const [key, caption, value, hint] of [
-      ['autodetect', 'Auto detect', settings.autoDetect, 'Automatically detects parts of incoming QSO message'],
-      ['autoclear', 'Auto clear', settings.autoClear, 'Clears incoming QSO message'],
-      ['assist', 'Log Assist', settings.assist, 'Inhibits logging until QSO message is sent'],
-      ['silent', 'Silent mode', settings.silentMode, ''],
-      ['autosave', 'Auto save', settings.autoSave, 'Automatic save and restore of game'],
-    ]) {
-      const box = element('input', { type: 'checkbox', checked: value, title: hint });
-      box.addEventListener('change', () => changes.push(`${key} ${box.checked ? 1 : 0}`));
+    // The values the game sends, by the check box's name in the table.
+    const ticked = { AutoDetect: settings.autoDetect, AutoClear: settings.autoClear, LogAssist: settings.assist,
+      SilentMode: settings.silentMode, AutoSave: settings.autoSave };
+    for (const { kind, page, shown, name, word, caption, hint } of Object.values(row)) {
+      if (kind !== 'check' || page !== miscPage || !shown) continue;
+      const box = element('input', { type: 'checkbox', checked: ticked[name], title: hint });
+      box.addEventListener('change', () => changes.push(`${word} ${box.checked ? 1 : 0}`));
       checks.append(element('label', { title: hint }, box, ` ${caption}`));
     }
     const misc = element('div', { className: 'page misc' },
-      element('div', {}, group('Save Game file', savedGame),
-        radioPair('side', 'Section Display', ['Left', 'Right'], settings.sectionMapRight ? 1 : 0,
-          (index) => changes.push(`side ${index ? 'right' : 'left'}`))),
+      element('div', {}, group(file.caption, savedGame),
+        radioPair(row.SectionDisplay, settings.sectionMapRight ? 1 : 0, changes)),
       checks, this.stationListGroup());
 
     return {
