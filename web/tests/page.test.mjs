@@ -86,6 +86,33 @@ test("a refusal's message box is answered and the game goes on", async () => {
   await page.close();
 });
 
+test("the settings dialog's items and check boxes take effect and show again when it reopens", async () => {
+  const page = await site.open('?seed=1');
+  const pick = async (settings, name, role) => (await settings.waitForSelector(aria(name, role))).click();
+  let settings;
+  const reopen = async () => {
+    await press(page, 'Settings');
+    settings = await page.waitForSelector(aria('Settings', 'dialog'));
+  };
+  await reopen();
+  await pick(settings, 'Power (W) 1000', 'radio');
+  await pick(settings, 'Misc', 'tab');
+  await pick(settings, 'Section Display Right', 'radio');
+  await pick(settings, 'Auto clear', 'checkbox');
+  await pick(settings, 'OK', 'button');
+  await idle(page);
+  await reopen();
+  const checked = (name, role) => settings.$eval(aria(name, role), (control) => control.checked);
+  assert.equal(await checked('Power (W) 1000', 'radio'), true);
+  await pick(settings, 'Misc', 'tab');
+  assert.equal(await checked('Section Display Right', 'radio'), true);
+  assert.equal(await checked('Auto clear', 'checkbox'), false);
+  assert.equal(await checked('Auto detect', 'checkbox'), true);
+  await pick(settings, 'OK', 'button');
+  assert.deepEqual(site.consoleErrors, []);
+  await page.close();
+});
+
 test('a saved game is kept and downloaded; after a reload Restore and an upload bring it back', async () => {
   const context = await site.newContext();
   const page = await site.open('?seed=1', context);
