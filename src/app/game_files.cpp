@@ -94,6 +94,18 @@ bool ReadSavedGame(Game& g) {
   return RestoreSavedGameFile(g, g.InFolder(g.options.SavedGameFile), g.options.SavedGameFile);
 }
 
+bool WriteSavedGame(Game& g) {
+  return WriteSavedGame(g, nullptr);
+}
+
+bool WriteSavedGame(Game& g, const std::function<bool(int linesWritten)>& failBefore) {
+  const LineCount count = WriteSavedGameFile(g, failBefore);
+  if (count.ok) return true;
+  g.ShowMessage("Error writing file " + g.options.SavedGameFile + " in line " +
+                std::to_string(count.lines));
+  return false;
+}
+
 void SaveGame(Game& g) {
   auto chosen = g.screen.ChooseFile(SavedGameRequest(g, true, "", SavedGameTypes()));
   if (!chosen) return;
