@@ -42,7 +42,7 @@ FileRequest SavedGameRequest(const Game& g, bool save, std::string title,
 void ShowRestoredWindow(Game& g) {
   g.SetQsoNumber(std::to_string(g.log.Mynumber));
   g.SetBandBox(g.radio.Band);
-  g.PaintAreaBox(0, kClBtnFace);
+  g.PaintAreaBox(0, kButtonFace);
   UpdateAreaDisplay(g);
   const bool known = std::any_of(std::begin(kBands), std::end(kBands),
                                  [&](const char* band) { return g.radio.Band == band; });

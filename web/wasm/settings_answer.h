@@ -2,7 +2,7 @@
 // lines of text, one change each, in the order the player made them:
 //   power 100 | power 1000          side left | side right
 //   autodetect 1 (autoclear, assist, silent, autosave: 0 or 1)
-//   colour ITEM VALUE               (ColourItem's number, a 0x00BBGGRR value)
+//   colour ITEM VALUE               (ColourItem's number, a 0xRRGGBB value)
 //   font WINDOW HEIGHT BOLD ITALIC UNDERLINE STRIKEOUT NAME...
 //   station CALL<TAB>CHECK          timeout HOURS MINUTES   (OK only)
 //   choose-saved-game               (the dialog asks for the saved-game file)
