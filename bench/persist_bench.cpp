@@ -88,7 +88,7 @@ struct Fixture {
     std::ostringstream out;
     WriteSavedGameTo(game, out);
     bytes = out.str();
-    WriteSavedGame(game);
+    WriteSavedGameFile(game);
   }
 };
 
@@ -99,7 +99,7 @@ Fixture& Shared() {
 
 void BM_SaveGame(benchmark::State& state) {
   Game& g = Shared().game;
-  for (auto _ : state) benchmark::DoNotOptimize(WriteSavedGame(g));
+  for (auto _ : state) benchmark::DoNotOptimize(WriteSavedGameFile(g));
 }
 
 void BM_PlainWrite(benchmark::State& state) {

@@ -110,7 +110,7 @@ std::filesystem::path WriteLongGame(Bench& bench) {
   }
   const std::filesystem::path file = bench.Folder() / "long.sav";
   g.options.SavedGameFile = file.string();
-  tovk::WriteSavedGame(g);
+  tovk::WriteSavedGameFile(g);
   return file;
 }
 

@@ -42,7 +42,7 @@ FileRequest SavedGameRequest(const Game& g, bool save, std::string title,
 void ShowRestoredWindow(Game& g) {
   g.SetQsoNumber(std::to_string(g.log.Mynumber));
   g.SetBandBox(g.radio.Band);
-  g.PaintAreaBox(0, kClBtnFace);
+  g.PaintAreaBox(0, kButtonFace);
   UpdateAreaDisplay(g);
   const bool known = std::any_of(std::begin(kBands), std::end(kBands),
                                  [&](const char* band) { return g.radio.Band == band; });
@@ -92,6 +92,18 @@ bool RestoreSavedGameFile(Game& g, const std::filesystem::path& file,
 
 bool ReadSavedGame(Game& g) {
   return RestoreSavedGameFile(g, g.InFolder(g.options.SavedGameFile), g.options.SavedGameFile);
+}
+
+bool WriteSavedGame(Game& g) {
+  return WriteSavedGame(g, nullptr);
+}
+
+bool WriteSavedGame(Game& g, const std::function<bool(int linesWritten)>& failBefore) {
+  const LineCount count = WriteSavedGameFile(g, failBefore);
+  if (count.ok) return true;
+  g.ShowMessage("Error writing file " + g.options.SavedGameFile + " in line " +
+                std::to_string(count.lines));
+  return false;
 }
 
 void SaveGame(Game& g) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <string>
 
@@ -26,6 +27,12 @@ LineCount RestoreSavedGameFrom(Game& g, std::istream& in);
 bool RestoreSavedGameFile(Game& g, const std::filesystem::path& file, const std::string& shownName);
 // SavedGameFile, in the game's folder when it has no folder of its own.
 bool ReadSavedGame(Game& g);
+// Writes the game to SavedGameFile (in the game's folder when it has no
+// folder of its own); on failure shows "Error writing file " + name +
+// " in line " + count and returns false, the previous file left as it was.
+bool WriteSavedGame(Game& g);
+// The same, with a line that fails on purpose (see WriteSavedGameFile).
+bool WriteSavedGame(Game& g, const std::function<bool(int linesWritten)>& failBefore);
 // The settings dialog's saved-game field: choose the file the game is saved to.
 void ChooseSavedGameFile(Game& g);
 

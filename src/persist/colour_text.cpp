@@ -1,5 +1,6 @@
-// The colour text of the section-map colours: the platform's colour
-// identifiers, or "$" and eight hexadecimal digits.
+// The colours as the settings file writes them: numbers laid out 0x00BBGGRR
+// (desktop colours 0xFF000000 plus their number), and the colour text of the
+// section-map colours, an identifier or "$" and eight hexadecimal digits.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -11,9 +12,14 @@
 namespace tovk {
 namespace {
 
+// A desktop colour's number in the file.
+constexpr std::int32_t DesktopNumber(int number) {
+  return static_cast<std::int32_t>(0xFF000000u | static_cast<std::uint32_t>(number));
+}
+
 struct NamedColour {
   const char* name;
-  Colour colour;
+  std::int32_t number;
 };
 
 constexpr std::array<NamedColour, 45> kNamedColours{{
@@ -37,31 +43,31 @@ constexpr std::array<NamedColour, 45> kNamedColours{{
     {"clSkyBlue", 0xF0CAA6},
     {"clCream", 0xF0FBFF},
     {"clMedGray", 0xA4A0A0},
-    {"clScrollBar", SystemColour(0)},
-    {"clBackground", SystemColour(1)},
-    {"clActiveCaption", SystemColour(2)},
-    {"clInactiveCaption", SystemColour(3)},
-    {"clMenu", SystemColour(4)},
-    {"clWindow", SystemColour(5)},
-    {"clWindowFrame", SystemColour(6)},
-    {"clMenuText", SystemColour(7)},
-    {"clWindowText", SystemColour(8)},
-    {"clCaptionText", SystemColour(9)},
-    {"clActiveBorder", SystemColour(10)},
-    {"clInactiveBorder", SystemColour(11)},
-    {"clAppWorkSpace", SystemColour(12)},
-    {"clHighlight", SystemColour(13)},
-    {"clHighlightText", SystemColour(14)},
-    {"clBtnFace", SystemColour(15)},
-    {"clBtnShadow", SystemColour(16)},
-    {"clGrayText", SystemColour(17)},
-    {"clBtnText", SystemColour(18)},
-    {"clInactiveCaptionText", SystemColour(19)},
-    {"clBtnHighlight", SystemColour(20)},
-    {"cl3DDkShadow", SystemColour(21)},
-    {"cl3DLight", SystemColour(22)},
-    {"clInfoText", SystemColour(23)},
-    {"clInfoBk", SystemColour(24)},
+    {"clScrollBar", DesktopNumber(0)},
+    {"clBackground", DesktopNumber(1)},
+    {"clActiveCaption", DesktopNumber(2)},
+    {"clInactiveCaption", DesktopNumber(3)},
+    {"clMenu", DesktopNumber(4)},
+    {"clWindow", DesktopNumber(5)},
+    {"clWindowFrame", DesktopNumber(6)},
+    {"clMenuText", DesktopNumber(7)},
+    {"clWindowText", DesktopNumber(8)},
+    {"clCaptionText", DesktopNumber(9)},
+    {"clActiveBorder", DesktopNumber(10)},
+    {"clInactiveBorder", DesktopNumber(11)},
+    {"clAppWorkSpace", DesktopNumber(12)},
+    {"clHighlight", DesktopNumber(13)},
+    {"clHighlightText", DesktopNumber(14)},
+    {"clBtnFace", DesktopNumber(15)},
+    {"clBtnShadow", DesktopNumber(16)},
+    {"clGrayText", DesktopNumber(17)},
+    {"clBtnText", DesktopNumber(18)},
+    {"clInactiveCaptionText", DesktopNumber(19)},
+    {"clBtnHighlight", DesktopNumber(20)},
+    {"cl3DDkShadow", DesktopNumber(21)},
+    {"cl3DLight", DesktopNumber(22)},
+    {"clInfoText", DesktopNumber(23)},
+    {"clInfoBk", DesktopNumber(24)},
 }};
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
@@ -78,22 +84,38 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+std::int32_t ColourToNumber(Colour colour) {
+  if (colour.desktop >= 0) return DesktopNumber(colour.desktop);
+  return static_cast<std::int32_t>((std::uint32_t{colour.blue} << 16) |
+                                   (std::uint32_t{colour.green} << 8) | colour.red);
+}
+
+Colour NumberToColour(std::int32_t number) {
+  const auto value = static_cast<std::uint32_t>(number);
+  if ((value & 0xFF000000u) == 0xFF000000u) return DesktopColour(static_cast<int>(value & 0xFFu));
+  return Colour::Rgb(static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
+                     static_cast<int>((value >> 16) & 0xFFu));
+}
+
 std::string ColourToText(Colour colour) {
+  const std::int32_t number = ColourToNumber(colour);
   for (const auto& named : kNamedColours) {
-    if (named.colour == colour) return named.name;
+    if (named.number == number) return named.name;
   }
   char text[16];
   std::snprintf(text, sizeof text, "$%08X",
-                static_cast<unsigned>(static_cast<std::uint32_t>(colour)));
+                static_cast<unsigned>(static_cast<std::uint32_t>(number)));
   return text;
 }
 
 std::optional<Colour> TextToColour(std::string_view text) {
   const std::string_view trimmed = Trim(text, kBlanksAndTabs);
   for (const auto& named : kNamedColours) {
-    if (SameIgnoringCase(trimmed, named.name)) return named.colour;
+    if (SameIgnoringCase(trimmed, named.name)) return NumberToColour(named.number);
   }
-  return ParseInt32(trimmed);
+  const auto number = ParseInt32(trimmed);
+  if (!number) return std::nullopt;
+  return NumberToColour(*number);
 }
 
 }  // namespace tovk

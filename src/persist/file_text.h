@@ -38,7 +38,7 @@ class TextLineReader {
 
 // A signed 32-bit number: optional blanks, an optional sign and decimal
 // digits, or "$" / "0x" and at most eight hexadecimal digits (the 32-bit
-// pattern, so "$FF000008" is a system colour). Anything else, or a value
+// pattern, so "$FF000008" is a desktop colour). Anything else, or a value
 // that does not fit in 32 bits, is none.
 std::optional<std::int32_t> ParseInt32(std::string_view text);
 

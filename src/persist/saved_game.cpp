@@ -321,11 +321,6 @@ void ReadEarCopied(LineReader& in, GameState& s) {
   while (in.Next(line) && line != kEndOfEarCopiedMarker) ReadEarCopiedLine(s, line);
 }
 
-void ShowWriteError(Game& g, int lines) {
-  g.ShowMessage("Error writing file " + g.options.SavedGameFile + " in line " +
-                std::to_string(lines));
-}
-
 }  // namespace
 
 LineCount WriteSavedGameLines(const Game& g, const LineSink& sink) {
@@ -360,16 +355,14 @@ LineCount ReadSavedGameFrom(Game& g, std::istream& in) {
   return reader.count();
 }
 
-bool WriteSavedGame(Game& g) {
-  return WriteSavedGame(g, nullptr);
+LineCount WriteSavedGameFile(const Game& g) {
+  return WriteSavedGameFile(g, nullptr);
 }
 
-bool WriteSavedGame(Game& g, const std::function<bool(int linesWritten)>& failBefore) {
+LineCount WriteSavedGameFile(const Game& g,
+                             const std::function<bool(int linesWritten)>& failBefore) {
   AtomicFile file(g.InFolder(g.options.SavedGameFile));
-  if (!file.IsOpen()) {
-    ShowWriteError(g, 0);
-    return false;
-  }
+  if (!file.IsOpen()) return LineCount{false, 0};
   int written = 0;
   const LineCount count = WriteSavedGameLines(g, [&](std::string_view line) {
     if (failBefore && failBefore(written)) return false;
@@ -377,11 +370,8 @@ bool WriteSavedGame(Game& g, const std::function<bool(int linesWritten)>& failBe
     ++written;
     return true;
   });
-  if (!count.ok || !file.Commit()) {
-    ShowWriteError(g, count.lines);
-    return false;
-  }
-  return true;
+  if (!count.ok || !file.Commit()) return LineCount{false, count.lines};
+  return count;
 }
 
 LineCount ReadSavedGameFile(Game& g, const std::filesystem::path& file) {

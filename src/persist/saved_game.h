@@ -39,12 +39,13 @@ LineCount ReadSavedGameFrom(Game& g, std::istream& in);
 LineCount ReadSavedGameFile(Game& g, const std::filesystem::path& file);
 
 // Writes the game to SavedGameFile (in the program's folder when it has no
-// folder), through a temporary file renamed over the target. On failure shows
-// "Error writing file " + name + " in line " + count and returns false; the
-// previous file is left as it was.
-bool WriteSavedGame(Game& g);
+// folder), through a temporary file renamed over the target. Returns how far
+// the write got: a file that cannot be made fails in line 0, and on failure
+// the previous file is left as it was. Saying so is the caller's to do.
+LineCount WriteSavedGameFile(const Game& g);
 // The same, with a line that fails on purpose: `failBefore(k)` returning true
 // makes the write of the line after the first k lines fail (for tests).
-bool WriteSavedGame(Game& g, const std::function<bool(int linesWritten)>& failBefore);
+LineCount WriteSavedGameFile(const Game& g,
+                             const std::function<bool(int linesWritten)>& failBefore);
 
 }  // namespace tovk

@@ -64,6 +64,12 @@ template <class T>
 void ReadText(const char* value, T& target) {
   if (value != nullptr) target = std::string_view(value);
 }
+// A colour kept as a number; one that is missing or not a number keeps the
+// colour in force.
+void ReadColourNumber(const char* value, Colour& target) {
+  if (value == nullptr) return;
+  if (auto number = ParseInt32(value)) target = NumberToColour(*number);
+}
 bool ReadColourText(const char* value, Colour& target) {
   if (value == nullptr) return true;
   auto colour = TextToColour(value);
@@ -123,6 +129,15 @@ void ReadFilter(const char* value, std::string& target) {
         },                                                     \
         [](const GameState& s) { return StyleFlag(s.member); } \
   }
+#define TOVK_COLOUR_NUMBER_KEY(section, key, member)                        \
+  {                                                                         \
+    section, key,                                                           \
+        [](GameState& s, const char* v) {                                   \
+          ReadColourNumber(v, s.member);                                    \
+          return true;                                                      \
+        },                                                                  \
+        [](const GameState& s) { return Number(ColourToNumber(s.member)); } \
+  }
 #define TOVK_COLOUR_TEXT_KEY(section, key, member)                                         \
   {                                                                                        \
     section, key, [](GameState& s, const char* v) { return ReadColourText(v, s.member); }, \
@@ -135,27 +150,27 @@ const SettingsKey kKeys[] = {
     TOVK_INT_KEY("Forms", "Terminal height", options.Look.height),
     TOVK_INT_KEY("Forms", "Terminal top", options.Look.top),
     TOVK_INT_KEY("Forms", "Terminal left", options.Look.left),
-    TOVK_INT_KEY("Forms", "Incoming color", options.Look.incomingColour),
+    TOVK_COLOUR_NUMBER_KEY("Forms", "Incoming color", options.Look.incomingColour),
     TOVK_TEXT_KEY("Forms", "Incoming Font.name", options.Look.incomingFont.name),
-    TOVK_INT_KEY("Forms", "Incoming Font.color", options.Look.incomingFont.colour),
+    TOVK_COLOUR_NUMBER_KEY("Forms", "Incoming Font.color", options.Look.incomingFont.colour),
     TOVK_INT_KEY("Forms", "Incoming Font.height", options.Look.incomingFont.height),
     TOVK_FLAG_KEY("Forms", "Incoming Wordwrap", options.Look.incomingWordwrap),
-    TOVK_INT_KEY("Forms", "Logbook color", options.Look.logColour),
+    TOVK_COLOUR_NUMBER_KEY("Forms", "Logbook color", options.Look.logColour),
     TOVK_TEXT_KEY("Forms", "Logbook Font.name", options.Look.logFont.name),
-    TOVK_INT_KEY("Forms", "Logbook Font.color", options.Look.logFont.colour),
+    TOVK_COLOUR_NUMBER_KEY("Forms", "Logbook Font.color", options.Look.logFont.colour),
     TOVK_INT_KEY("Forms", "Logbook  Font.height", options.Look.logFont.height),
-    TOVK_INT_KEY("Forms", "Outgoing color", options.Look.outgoingColour),
+    TOVK_COLOUR_NUMBER_KEY("Forms", "Outgoing color", options.Look.outgoingColour),
     TOVK_TEXT_KEY("Forms", "Outgoing Font.name", options.Look.outgoingFont.name),
-    TOVK_INT_KEY("Forms", "Outgoing Font.color", options.Look.outgoingFont.colour),
+    TOVK_COLOUR_NUMBER_KEY("Forms", "Outgoing Font.color", options.Look.outgoingFont.colour),
     TOVK_INT_KEY("Forms", "Outgoing Font.height", options.Look.outgoingFont.height),
     TOVK_STYLE_KEY("Forms", "Incoming Font.Style", options.Look.incomingFont),
     TOVK_STYLE_KEY("Forms", "Outgoing Font.Style", options.Look.outgoingFont),
     TOVK_FLAG_KEY("Controls", "Debug", options.Debug),
     TOVK_FLAG_KEY("Controls", "Silent mode", options.SilentMode),
-    TOVK_INT_KEY("Panels", "Radio color", options.Look.radioColour),
-    TOVK_INT_KEY("Panels", "Macros color", options.Look.macrosColour),
-    TOVK_INT_KEY("Panels", "Data color", options.Look.dataColour),
-    TOVK_INT_KEY("Panels", "Misc color", options.Look.miscColour),
+    TOVK_COLOUR_NUMBER_KEY("Panels", "Radio color", options.Look.radioColour),
+    TOVK_COLOUR_NUMBER_KEY("Panels", "Macros color", options.Look.macrosColour),
+    TOVK_COLOUR_NUMBER_KEY("Panels", "Data color", options.Look.dataColour),
+    TOVK_COLOUR_NUMBER_KEY("Panels", "Misc color", options.Look.miscColour),
     // The band box and the QSO number box take the colours of their groups
     // right after the side of the section map, whether or not it was present.
     {"Panels", "Section Position",
@@ -176,7 +191,7 @@ const SettingsKey kKeys[] = {
     TOVK_COLOUR_TEXT_KEY("Colours", "Needed", options.NeededColour),
     TOVK_COLOUR_TEXT_KEY("Colours", "Heard", options.HeardColour),
     TOVK_COLOUR_TEXT_KEY("Colours", "Worked", options.WorkedColour),
-    TOVK_INT_KEY("Colours", "Sections", options.SectionsColour),
+    TOVK_COLOUR_NUMBER_KEY("Colours", "Sections", options.SectionsColour),
     TOVK_TEXT_KEY("Files", "Saved game", options.SavedGameFile),
 };
 

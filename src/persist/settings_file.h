@@ -3,6 +3,7 @@
 // Read once at start, written once at quit.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +26,12 @@ bool WriteSettings(const GameState& s, const std::filesystem::path& file);
 // The text WriteSettings puts in the file: `existing` (the file's present
 // text, empty for a new file) with every key set to the value in force.
 std::string SettingsFileText(const GameState& s, std::string_view existing);
+
+// A colour as the file's numbers hold it: 0x00BBGGRR, or a desktop colour as
+// 0xFF000000 plus its number (negative as a signed number). A number whose
+// top byte is neither is taken by its low three bytes.
+std::int32_t ColourToNumber(Colour colour);
+Colour NumberToColour(std::int32_t number);
 
 // Colour text of the section-map colours: an identifier ("clYellow") or "$"
 // and eight upper-case hexadecimal digits.

@@ -26,6 +26,15 @@ std::string Format(SectionState value) {
 std::string Format(StationLogState value) {
   return std::to_string(static_cast<int>(value));
 }
+// A colour as the settings file's number for it: 0x00BBGGRR, a desktop
+// colour 0xFF000000 plus its number (negative as a signed number).
+std::string Format(Colour value) {
+  if (value.desktop >= 0) {
+    return std::to_string(
+        static_cast<std::int32_t>(0xFF000000u | static_cast<std::uint32_t>(value.desktop)));
+  }
+  return std::to_string((value.blue << 16) | (value.green << 8) | value.red);
+}
 std::string Format(const std::string& value) {
   return value;
 }

@@ -1,6 +1,6 @@
-// Conversions between the game's colours and fonts (as the settings file
-// keeps them) and Qt's: 0x00BBGGRR values, the system colours, and fonts
-// given by name and character height in pixels.
+// Conversions between the game's colours and fonts and Qt's: colours by
+// red, green and blue, and fonts given by name and character height in
+// pixels.
 #pragma once
 
 #include <QColor>
@@ -10,10 +10,9 @@
 
 namespace tovk::ui {
 
-// A game colour as Qt paints it; system colours take the look of the
-// desktop's palette where it has a matching role.
+// A game colour as Qt paints it.
 QColor ToQColor(Colour colour);
-// An opaque Qt colour as a game colour (never a system colour).
+// An opaque Qt colour as a game colour (never a desktop colour).
 Colour FromQColor(const QColor& colour);
 
 // The window font of a text window. A negative height is the character

@@ -5,8 +5,8 @@ namespace tovk {
 
 Game::Game(Screen& screen_, RandomSource& random_) : screen(screen_), random(random_) {
   buttonEnabled.fill(true);  // the operating controls start enabled as laid out
-  sectionCellColour.fill(options.NeededColour);
-  areaBoxColour.fill(kClBtnFace);
+  for (Colour& cell : sectionCellColour) cell = options.NeededColour;
+  for (Colour& box : areaBoxColour) box = kButtonFace;
 }
 
 void Game::AppendLine(TextWindow id, std::string line) {

@@ -9,27 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "world/colour.h"
 #include "world/logbook.h"
 #include "world/text.h"
 
 namespace tovk {
-
-// Colours are 32-bit values laid out 0x00BBGGRR; a system colour is
-// 0xFF000000 plus the system colour's index (negative as a signed value).
-using Colour = std::int32_t;
-
-constexpr Colour SystemColour(int index) {
-  return static_cast<Colour>(static_cast<std::uint32_t>(0xFF000000u) |
-                             static_cast<std::uint32_t>(index));
-}
-constexpr Colour RgbColour(int r, int g, int b) {
-  return (b << 16) | (g << 8) | r;
-}
-
-constexpr Colour kClBtnFace = SystemColour(15);
-constexpr Colour kClWindow = SystemColour(5);
-constexpr Colour kClWindowText = SystemColour(8);
-constexpr Colour kClActiveBorder = SystemColour(10);
 
 // Where the contact stands.
 enum StationStateValue : std::uint8_t {
@@ -93,7 +77,7 @@ constexpr int kNoSection = 99;       // pool entry without a section
 // Font of one of the three text windows, as the settings file keeps it.
 struct FontLook {
   std::string name = "Courier New";
-  Colour colour = kClWindowText;
+  Colour colour = kWindowText;
   int height = -13;  // negative: character height in pixels
   bool bold = false;
   bool italic = false;
@@ -108,19 +92,19 @@ struct WindowLook {
   int height = 600;
   int top = 97;
   int left = 268;
-  Colour incomingColour = 15793151;  // cream
+  Colour incomingColour = Colour::Rgb(0xFF, 0xFB, 0xF0);  // cream
   FontLook incomingFont{};
   bool incomingWordwrap = true;
-  Colour logColour = kClWindow;
-  FontLook logFont{"Courier New", kClWindowText, -11};
-  Colour outgoingColour = 15780518;  // sky blue
-  FontLook outgoingFont{"Courier New", 255, -13};
-  Colour radioColour = 12639424;  // money green
-  Colour macrosColour = kClActiveBorder;
-  Colour dataColour = 15780518;
-  Colour miscColour = 15793151;
-  Colour bandColour = 12639424;       // follows radioColour
-  Colour qsoNumberColour = 15780518;  // follows dataColour
+  Colour logColour = kWindowBackground;
+  FontLook logFont{"Courier New", kWindowText, -11};
+  Colour outgoingColour = Colour::Rgb(0xA6, 0xCA, 0xF0);               // sky blue
+  FontLook outgoingFont{"Courier New", Colour::Rgb(0xFF, 0, 0), -13};  // red
+  Colour radioColour = Colour::Rgb(0xC0, 0xDC, 0xC0);                  // money green
+  Colour macrosColour = kActiveBorder;
+  Colour dataColour = Colour::Rgb(0xA6, 0xCA, 0xF0);
+  Colour miscColour = Colour::Rgb(0xFF, 0xFB, 0xF0);
+  Colour bandColour = Colour::Rgb(0xC0, 0xDC, 0xC0);       // follows radioColour
+  Colour qsoNumberColour = Colour::Rgb(0xA6, 0xCA, 0xF0);  // follows dataColour
 };
 
 // The power the player runs: the precedence and the power factor follow it.
@@ -259,10 +243,10 @@ struct Options {
   bool AutoDetect = true;
   bool Assist = true;
   bool AutoSave = false;
-  Colour NeededColour = 0xD0E2E8;
-  Colour HeardColour = 0x00FFFF;
-  Colour WorkedColour = 0x00FF00;
-  Colour SectionsColour = 0x00FFFF;
+  Colour NeededColour = Colour::Rgb(0xE8, 0xE2, 0xD0);
+  Colour HeardColour = Colour::Rgb(0xFF, 0xFF, 0);  // yellow
+  Colour WorkedColour = Colour::Rgb(0, 0xFF, 0);    // lime
+  Colour SectionsColour = Colour::Rgb(0xFF, 0xFF, 0);
   std::string SavedGameFile = "tovk.sav";
   std::string StationFile = "TOVK.SS";
   // Length of the next timeout, set by the settings dialog's OK.

@@ -26,7 +26,7 @@ void UpdateSectionDisplay(Game& g, int index) {
 void UpdateAreaDisplay(Game& g) {
   UpdateAreaCompletion(g);
   for (int area = 0; area < kAreaCount; ++area) {
-    g.PaintAreaBox(area, g.map.AreaComplete[area] ? g.options.WorkedColour : kClBtnFace);
+    g.PaintAreaBox(area, g.map.AreaComplete[area] ? g.options.WorkedColour : kButtonFace);
   }
 }
 

@@ -217,5 +217,20 @@ TEST_F(GameFilesTest, saveReplacesTheFileAndReadsBack) {
   EXPECT_TRUE(screen.messages.empty());
 }
 
+// A save that fails says so with the line it failed in: the file that cannot
+// be made in line 0, an interrupted write in the line after the last written.
+TEST_F(GameFilesTest, failedSaveSaysTheFileAndLine) {
+  g.options.SavedGameFile = (folder / "gone" / "game.sav").string();
+  EXPECT_FALSE(WriteSavedGame(g));
+  EXPECT_EQ(screen.messages, std::vector<std::string>{"Error writing file " +
+                                                      g.options.SavedGameFile + " in line 0"});
+
+  screen.messages.clear();
+  g.options.SavedGameFile = "game.sav";
+  g.AppendLine(TextWindow::Log, "a contact");
+  EXPECT_FALSE(WriteSavedGame(g, [](int written) { return written == 40; }));
+  EXPECT_EQ(screen.messages, std::vector<std::string>{"Error writing file game.sav in line 40"});
+}
+
 }  // namespace
 }  // namespace tovk

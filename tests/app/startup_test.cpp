@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game_files.h"
 #include "persist/saved_game.h"
 #include "persist/temp_folder.h"
 #include "support/recording_screen.h"

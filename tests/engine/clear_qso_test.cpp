@@ -25,7 +25,7 @@ TEST_F(ClearQsoTest, emptiesFieldsThroughTheirHandlersThenForgetsEveryPart) {
   EXPECT_EQ(g.contact.Hiscall, "");
   EXPECT_EQ(g.contact.StationState, ssNone);
   EXPECT_FALSE(g.contact.ExchangeSent);
-  EXPECT_EQ(g.areaBoxColour[0], kClBtnFace);
+  EXPECT_EQ(g.areaBoxColour[0], kButtonFace);
 
   g.contact.Hiscall = "W6XYZ";  // empty fields leave the station's callsign alone
   ClearContact(g);

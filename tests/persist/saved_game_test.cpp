@@ -390,11 +390,12 @@ TEST_F(SavedGameTest, latinOneWindowLineIsReadAsUtf8) {
   EXPECT_EQ(g.Lines(TextWindow::Incoming), std::vector<std::string>{"Caf\xC3\xA9"});
 }
 
-TEST_F(SavedGameTest, saveIntoAMissingFolderReportsLineZeroAndLeavesNothing) {
+TEST_F(SavedGameTest, saveIntoAMissingFolderFailsInLineZeroAndLeavesNothing) {
   g.options.SavedGameFile = (folder / "gone" / "game.sav").string();
-  EXPECT_FALSE(WriteSavedGame(g));
-  EXPECT_EQ(screen.messages, std::vector<std::string>{"Error writing file " +
-                                                      g.options.SavedGameFile + " in line 0"});
+  const LineCount count = WriteSavedGameFile(g);
+  EXPECT_FALSE(count.ok);
+  EXPECT_EQ(count.lines, 0);
+  EXPECT_TRUE(screen.messages.empty());
   EXPECT_TRUE(folder.Names().empty());
 }
 
@@ -403,8 +404,9 @@ TEST_F(SavedGameTest, interruptedSaveLeavesTheOldFileByteForByte) {
   const std::string old = "an old game\r\n";
   WriteBytes(folder / "game.sav", old);
   g.AppendLine(TextWindow::Log, "a contact");
-  EXPECT_FALSE(WriteSavedGame(g, [](int written) { return written == 40; }));
-  EXPECT_EQ(screen.messages, std::vector<std::string>{"Error writing file game.sav in line 40"});
+  const LineCount count = WriteSavedGameFile(g, [](int written) { return written == 40; });
+  EXPECT_FALSE(count.ok);
+  EXPECT_EQ(count.lines, 40);
   EXPECT_EQ(ReadBytes(folder / "game.sav"), old);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"game.sav"});
 }

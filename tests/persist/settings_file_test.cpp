@@ -135,7 +135,8 @@ TEST(SettingsFileTest, sectionAndKeyNamesMatchWithoutRegardToCase) {
 
 TEST(SettingsFileTest, heardColourAsIdentifierHexOrDecimalGivesTheSameRed) {
   for (const char* text : {"clRed", "CLRED", "$000000FF", "255"}) {
-    EXPECT_EQ(Read(std::string("[Colours]\nHeard=") + text + "\n").options.HeardColour, 0x0000FF)
+    EXPECT_EQ(Read(std::string("[Colours]\nHeard=") + text + "\n").options.HeardColour,
+              Colour::Rgb(255, 0, 0))
         << text;
   }
 }
@@ -163,7 +164,7 @@ TEST(SettingsFileTest, valuesThatAreNoNumberOrDoNotFitIn32BitsAreMissing) {
   EXPECT_EQ(s.options.Look.top, 97);
   EXPECT_EQ(s.options.Look.left, INT32_MIN);
   EXPECT_TRUE(s.options.AutoClear);
-  EXPECT_EQ(s.options.SectionsColour, 65535);
+  EXPECT_EQ(s.options.SectionsColour, Colour::Rgb(255, 255, 0));
 }
 
 TEST(SettingsFileTest, onlyFontStyleOneMakesTheFontBold) {
@@ -197,8 +198,8 @@ TEST(SettingsFileTest, logbookHeightKeyNeedsItsTwoBlanks) {
 
 TEST(SettingsFileTest, bandAndQsoNumberBoxesFollowTheirGroups) {
   const GameState s = Read("[Panels]\nRadio color=255\nData color=65280\n");
-  EXPECT_EQ(s.options.Look.bandColour, 255);
-  EXPECT_EQ(s.options.Look.qsoNumberColour, 65280);
+  EXPECT_EQ(s.options.Look.bandColour, Colour::Rgb(255, 0, 0));
+  EXPECT_EQ(s.options.Look.qsoNumberColour, Colour::Rgb(0, 255, 0));
 }
 
 TEST(SettingsFileTest, latinOneLineIsReadAsUtf8) {
@@ -258,20 +259,57 @@ TEST(ColourTextTest, startColoursAndSystemColoursHaveTheirNames) {
   EXPECT_EQ(ColourToText(s.options.NeededColour), "$00D0E2E8");
   EXPECT_EQ(ColourToText(s.options.HeardColour), "clYellow");
   EXPECT_EQ(ColourToText(s.options.WorkedColour), "clLime");
-  EXPECT_EQ(ColourToText(kClBtnFace), "clBtnFace");
-  EXPECT_EQ(ColourToText(SystemColour(24)), "clInfoBk");
-  EXPECT_EQ(ColourToText(0xF0CAA6), "clSkyBlue");
-  EXPECT_EQ(ColourToText(0x123456), "$00123456");
+  EXPECT_EQ(ColourToText(kButtonFace), "clBtnFace");
+  EXPECT_EQ(ColourToText(DesktopColour(24)), "clInfoBk");
+  EXPECT_EQ(ColourToText(Colour::Rgb(0xA6, 0xCA, 0xF0)), "clSkyBlue");
+  EXPECT_EQ(ColourToText(Colour::Rgb(0x56, 0x34, 0x12)), "$00123456");
 }
 
 TEST(ColourTextTest, readsIdentifiersAndNumbers) {
-  EXPECT_EQ(TextToColour("clbtnface"), kClBtnFace);
-  EXPECT_EQ(TextToColour("-16777201"), kClBtnFace);
-  EXPECT_EQ(TextToColour("$FF00000F"), kClBtnFace);
-  EXPECT_EQ(TextToColour("cl3DLight"), SystemColour(22));
+  EXPECT_EQ(TextToColour("clbtnface"), kButtonFace);
+  EXPECT_EQ(TextToColour("-16777201"), kButtonFace);
+  EXPECT_EQ(TextToColour("$FF00000F"), kButtonFace);
+  EXPECT_EQ(TextToColour("cl3DLight"), DesktopColour(22));
   EXPECT_EQ(TextToColour("clNothing"), std::nullopt);
   EXPECT_EQ(TextToColour(""), std::nullopt);
   EXPECT_EQ(TextToColour("$123456789"), std::nullopt);
+}
+
+// Every form a colour takes in the file is read as the RGB it is drawn in and
+// written back as it stood: numbers (desktop colours among them), names and
+// "$" hexadecimal.
+TEST(ColourTextTest, fileFormsReadAsTheirRgbAndAreWrittenBackAsTheyStood) {
+  struct Case {
+    const char* line;
+    Colour (*read)(const GameState&);
+    std::uint32_t rgb;
+  };
+  const Case cases[] = {
+      {"[Forms]\nIncoming Font.color=-16777208\n",
+       [](const GameState& s) { return s.options.Look.incomingFont.colour; }, 0x000000},
+      {"[Forms]\nLogbook color=-16777211\n",
+       [](const GameState& s) { return s.options.Look.logColour; }, 0xFFFFFF},
+      {"[Forms]\nOutgoing color=-16777201\n",
+       [](const GameState& s) { return s.options.Look.outgoingColour; }, 0xEFEFEF},
+      {"[Panels]\nMacros color=-16777206\n",
+       [](const GameState& s) { return s.options.Look.macrosColour; }, 0xB4B4B4},
+      {"[Panels]\nRadio color=12639424\n",
+       [](const GameState& s) { return s.options.Look.radioColour; }, 0xC0DCC0},
+      {"[Colours]\nNeeded=$00D0E2E8\n", [](const GameState& s) { return s.options.NeededColour; },
+       0xE8E2D0},
+      {"[Colours]\nHeard=clYellow\n", [](const GameState& s) { return s.options.HeardColour; },
+       0xFFFF00},
+      {"[Colours]\nWorked=clBtnFace\n", [](const GameState& s) { return s.options.WorkedColour; },
+       0xEFEFEF},
+      {"[Colours]\nSections=65535\n", [](const GameState& s) { return s.options.SectionsColour; },
+       0xFFFF00},
+  };
+  for (const Case& c : cases) {
+    const GameState s = Read(c.line);
+    EXPECT_EQ(c.read(s).Hex(), c.rgb) << c.line;
+    const std::string line = std::string(c.line).substr(std::string(c.line).find('\n') + 1);
+    EXPECT_NE(SettingsFileText(s, c.line).find(line), std::string::npos) << c.line;
+  }
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ TEST_F(ShowTest, valuesAreWrittenByTheirKind) {
   EXPECT_EQ(Shown(g, "StationState"), "StationState=0");  // a number, not a character
   EXPECT_EQ(Shown(g, "CQText"), "CQText=Tovk de Q1AAA SS");
   EXPECT_EQ(Shown(g, "NeededColour"), "NeededColour=" + std::to_string(0xD0E2E8));
-  g.options.WorkedColour = kClBtnFace;
-  EXPECT_EQ(Shown(g, "WorkedColour"), "WorkedColour=" + std::to_string(kClBtnFace));
+  g.options.WorkedColour = kButtonFace;
+  EXPECT_EQ(Shown(g, "WorkedColour"), "WorkedColour=" + std::to_string(-16777201));
   g.SetAutoCqTimer(true);
   EXPECT_EQ(Shown(g, "AutoCqTimer"), "AutoCqTimer=true");
 }

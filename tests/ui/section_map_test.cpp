@@ -28,7 +28,7 @@ void SectionMapTest::newGameShowsEveryCellNeededAndEveryAreaPlain() {
   for (int i = 0; i < kSectionCount; ++i)
     QCOMPARE(w.SectionMap()->Cell(i)->Background(), Q(w.game().options.NeededColour));
   for (int a = 0; a < kAreaCount; ++a)
-    QCOMPARE(w.SectionMap()->Area(a)->Background(), Q(kClBtnFace));
+    QCOMPARE(w.SectionMap()->Area(a)->Background(), Q(kButtonFace));
 }
 
 void SectionMapTest::heardSectionTurnsYellowAndHighlightsItsArea() {
@@ -39,7 +39,7 @@ void SectionMapTest::heardSectionTurnsYellowAndHighlightsItsArea() {
   Perform(g, [&] { UpdateSectionDisplay(g, kCtSection); });
   QCOMPARE(w.SectionMap()->Cell(kCtSection)->Background(), QColor(255, 255, 0));
   QCOMPARE(w.SectionMap()->Area(0)->Background(), Q(g.options.SectionsColour));
-  QCOMPARE(w.SectionMap()->Area(1)->Background(), Q(kClBtnFace));
+  QCOMPARE(w.SectionMap()->Area(1)->Background(), Q(kButtonFace));
   g.map.SectionStatus[kCtSection] = SectionState::Worked;
   Perform(g, [&] { UpdateSectionDisplay(g, kCtSection); });
   QCOMPARE(w.SectionMap()->Cell(kCtSection)->Background(), QColor(0, 255, 0));
@@ -52,7 +52,7 @@ void SectionMapTest::cellClickClearsTheHighlight() {
   g.map.SectionStatus[kCtSection] = SectionState::Heard;
   Perform(g, [&] { UpdateSectionDisplay(g, kCtSection); });
   QTest::mouseClick(w.SectionMap()->Cell(40), Qt::LeftButton);
-  QCOMPARE(w.SectionMap()->Area(0)->Background(), Q(kClBtnFace));
+  QCOMPARE(w.SectionMap()->Area(0)->Background(), Q(kButtonFace));
   QCOMPARE(w.SectionMap()->Cell(kCtSection)->Background(), QColor(255, 255, 0));
 }
 
@@ -70,7 +70,7 @@ void SectionMapTest::completedAreaTurnsWorked() {
   // ...until the areas are repainted.
   Perform(g, [&] { UpdateAreaDisplay(g); });
   QCOMPARE(w.SectionMap()->Area(kW9)->Background(), QColor(0, 255, 0));
-  QCOMPARE(w.SectionMap()->Area(kW9 + 1)->Background(), Q(kClBtnFace));
+  QCOMPARE(w.SectionMap()->Area(kW9 + 1)->Background(), Q(kButtonFace));
 }
 
 void SectionMapTest::cellsSitFiveToARowInTheirAreas() {

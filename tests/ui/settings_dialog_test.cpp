@@ -270,19 +270,19 @@ void SettingsDialogTest::colourLabelsRecolourTheirPartsAndRepaintTheMap() {
   QCOMPARE(w.SectionMap()->Area(0)->Background(), ui::ToQColor(g.options.SectionsColour));
 
   d->Label(ColourLabel::Heard)->click();
-  QCOMPARE(g.options.HeardColour, RgbColour(10, 20, 30));
+  QCOMPARE(g.options.HeardColour, Colour::Rgb(10, 20, 30));
   QCOMPARE(w.SectionMap()->Cell(kCt)->Background(), QColor(10, 20, 30));
   QCOMPARE(d->LabelColour(ColourLabel::Heard), QColor(10, 20, 30));
   // The whole map is repainted, so the area highlight is gone.
-  QCOMPARE(w.SectionMap()->Area(0)->Background(), ui::ToQColor(kClBtnFace));
+  QCOMPARE(w.SectionMap()->Area(0)->Background(), ui::ToQColor(kButtonFace));
 
   // Any label repaints the map; the dialog starts from its last answer.
   answer = QColor(200, 0, 0);
   Perform(g, [&] { UpdateSectionDisplay(g, kCt); });
   d->Label(ColourLabel::Incoming)->click();
   QCOMPARE(w.WindowView(TextWindow::Incoming)->palette().color(QPalette::Base), QColor(200, 0, 0));
-  QCOMPARE(g.options.Look.incomingColour, RgbColour(200, 0, 0));
-  QCOMPARE(w.SectionMap()->Area(0)->Background(), ui::ToQColor(kClBtnFace));
+  QCOMPARE(g.options.Look.incomingColour, Colour::Rgb(200, 0, 0));
+  QCOMPARE(w.SectionMap()->Area(0)->Background(), ui::ToQColor(kButtonFace));
   QCOMPARE(starts.size(), size_t(2));
   QCOMPARE(starts[0], QColor(Qt::black));
   QCOMPARE(starts[1], QColor(10, 20, 30));
@@ -291,20 +291,20 @@ void SettingsDialogTest::colourLabelsRecolourTheirPartsAndRepaintTheMap() {
   // "QSO #" box.
   answer = QColor(1, 2, 3);
   d->Label(ColourLabel::Radio)->click();
-  QCOMPARE(g.options.Look.radioColour, RgbColour(1, 2, 3));
-  QCOMPARE(g.options.Look.bandColour, RgbColour(1, 2, 3));
+  QCOMPARE(g.options.Look.radioColour, Colour::Rgb(1, 2, 3));
+  QCOMPARE(g.options.Look.bandColour, Colour::Rgb(1, 2, 3));
   answer = QColor(4, 5, 6);
   d->Label(ColourLabel::Data)->click();
-  QCOMPARE(g.options.Look.dataColour, RgbColour(4, 5, 6));
-  QCOMPARE(g.options.Look.qsoNumberColour, RgbColour(4, 5, 6));
+  QCOMPARE(g.options.Look.dataColour, Colour::Rgb(4, 5, 6));
+  QCOMPARE(g.options.Look.qsoNumberColour, Colour::Rgb(4, 5, 6));
   answer = QColor(7, 8, 9);
   d->Label(ColourLabel::Sections)->click();
-  QCOMPARE(g.options.SectionsColour, RgbColour(7, 8, 9));
+  QCOMPARE(g.options.SectionsColour, Colour::Rgb(7, 8, 9));
 
   // A cancelled colour dialog changes nothing.
   answer = std::nullopt;
   d->Label(ColourLabel::Worked)->click();
-  QCOMPARE(g.options.WorkedColour, RgbColour(0, 255, 0));
+  QCOMPARE(g.options.WorkedColour, Colour::Rgb(0, 255, 0));
   QCOMPARE(starts.back(), QColor(7, 8, 9));
 
   // Three columns: text windows, button groups and call areas, section cells.

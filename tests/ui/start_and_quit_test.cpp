@@ -53,7 +53,7 @@ void StartAndQuitTest::closeAnsweredYesWritesTheWindowsLookAndEnds() {
   WindowFixture f;
   TestWindow& w = *f.window;
   w.resize(720, 650);
-  FontLook bigLog{"Courier New", kClWindowText, -15};
+  FontLook bigLog{"Courier New", kWindowText, -15};
   SettingsChange font;
   font.font = {TextWindow::Log, bigLog};
   w.session().ApplySettings(font);

@@ -22,7 +22,7 @@ TEST(SettingsAnswerTest, eachLineIsOneChangeInTheOrderGiven) {
   EXPECT_EQ(answer.changes[3].silentMode, true);
   ASSERT_TRUE(answer.changes[4].colour);
   EXPECT_EQ(answer.changes[4].colour->first, ColourItem::Radio);
-  EXPECT_EQ(answer.changes[4].colour->second, 255);
+  EXPECT_EQ(answer.changes[4].colour->second, Colour::FromHex(255));
   ASSERT_TRUE(answer.changes[5].font);
   const auto& [textWindow, font] = *answer.changes[5].font;
   EXPECT_EQ(textWindow, TextWindow::Outgoing);

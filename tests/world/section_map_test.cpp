@@ -31,19 +31,19 @@ TEST_F(SectionMapTest, HighlightOverridesTheAreaBoxUntilTheNextAreaRepaint) {
   for (int i = 56; i <= 58; ++i) g.map.SectionStatus[i] = SectionState::Worked;  // W9 complete
   UpdateSectionDisplay(g, 57);
   EXPECT_EQ(g.areaBoxColour[8], g.options.SectionsColour);
-  EXPECT_EQ(g.areaBoxColour[0], kClBtnFace);
+  EXPECT_EQ(g.areaBoxColour[0], kButtonFace);
   SectionMapClicked(g);
   EXPECT_EQ(g.areaBoxColour[8], g.options.WorkedColour);
-  EXPECT_EQ(g.areaBoxColour[0], kClBtnFace);
+  EXPECT_EQ(g.areaBoxColour[0], kButtonFace);
 }
 
 TEST_F(SectionMapTest, IndexWithoutACellRepaintsAreasOnly) {
-  const Colour untouched = RgbColour(1, 2, 3);
+  const Colour untouched = Colour::Rgb(1, 2, 3);
   g.sectionCellColour.fill(untouched);
   g.areaBoxColour.fill(untouched);
   g.map.SectionStatus[75] = SectionState::Worked;
   UpdateSectionDisplay(g, 75);
-  for (int area = 0; area < kAreaCount; ++area) EXPECT_EQ(g.areaBoxColour[area], kClBtnFace);
+  for (int area = 0; area < kAreaCount; ++area) EXPECT_EQ(g.areaBoxColour[area], kButtonFace);
   for (Colour cell : g.sectionCellColour) EXPECT_EQ(cell, untouched);
 
   g.areaBoxColour.fill(untouched);

@@ -160,11 +160,11 @@ void PageFrontEnd::ShowNotebookPage(NotebookPage page) {
 }
 
 void PageFrontEnd::PaintSectionCell(int section, Colour colour) {
-  tovk_page_paint_cell(section, colour);
+  tovk_page_paint_cell(section, static_cast<int>(colour.Hex()));
 }
 
 void PageFrontEnd::PaintAreaBox(int area, Colour colour) {
-  tovk_page_paint_area(area, colour);
+  tovk_page_paint_area(area, static_cast<int>(colour.Hex()));
 }
 
 void PageFrontEnd::DockSectionPanel(bool right) {

@@ -207,7 +207,7 @@ void WriteSectionMap(JsonOut& out, const Game& g) {
 void WriteFont(JsonOut& out, const FontLook& font) {
   out.Open('{');
   out.Name("name").String(font.name);
-  out.Name("colour").Number(font.colour);
+  out.Name("colour").Number(font.colour.Hex());
   out.Name("height").Number(font.height);
   out.Name("bold").Bool(font.bold);
   out.Name("italic").Bool(font.italic);
@@ -311,7 +311,7 @@ std::string SettingsJson(const GameState& s) {
   out.Name("autoSave").Bool(s.options.AutoSave);
   out.Name("colours").Open('[');
   for (int item = 0; item < kColourItemCount; ++item)
-    out.Number(ColourOf(s, static_cast<ColourItem>(item)));
+    out.Number(ColourOf(s, static_cast<ColourItem>(item)).Hex());
   out.Close(']');
   out.Name("fonts").Open('[');
   for (TextWindow textWindow : {TextWindow::Incoming, TextWindow::Log, TextWindow::Outgoing})
@@ -326,7 +326,7 @@ std::string LookJson(const WindowLook& look) {
   out.Open('{');
   out.Name("windowColours").Open('[');
   for (Colour colour : {look.incomingColour, look.logColour, look.outgoingColour})
-    out.Number(colour);
+    out.Number(colour.Hex());
   out.Close(']');
   out.Name("fonts").Open('[');
   for (TextWindow textWindow : {TextWindow::Incoming, TextWindow::Log, TextWindow::Outgoing})
@@ -335,10 +335,10 @@ std::string LookJson(const WindowLook& look) {
   out.Name("incomingWordwrap").Bool(look.incomingWordwrap);
   out.Name("groupColours").Open('[');
   for (Colour colour : {look.radioColour, look.macrosColour, look.dataColour, look.miscColour})
-    out.Number(colour);
+    out.Number(colour.Hex());
   out.Close(']');
-  out.Name("bandColour").Number(look.bandColour);
-  out.Name("qsoNumberColour").Number(look.qsoNumberColour);
+  out.Name("bandColour").Number(look.bandColour.Hex());
+  out.Name("qsoNumberColour").Number(look.qsoNumberColour.Hex());
   out.Close('}');
   return out.Text();
 }

@@ -2,6 +2,7 @@
 #include "settings_answer.h"
 
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -102,7 +103,8 @@ std::optional<SettingsChange> LineChange(std::string_view line, const WindowLook
     const auto item = NumberIn(NextWord(rest), 0, kColourItemCount - 1);
     const auto value = NumberIn(rest, 0, 0xFFFFFF);
     if (!item || !value) return std::nullopt;
-    change.colour = {static_cast<ColourItem>(*item), static_cast<Colour>(*value)};
+    change.colour = {static_cast<ColourItem>(*item),
+                     Colour::FromHex(static_cast<std::uint32_t>(*value))};
     return change;
   }
   if (key == "font") return FontChange(rest, look);

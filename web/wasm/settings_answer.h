@@ -3,7 +3,7 @@
 //   power 100 | power 1000          sectionposition L | sectionposition R
 //   autodetect 1 (autoclear, assist, silentmode, autosave: 0 or 1)
 //   (a check box or an item by its word in the settings table, in lower case)
-//   colour ITEM VALUE               (ColourItem's number, a 0x00BBGGRR value)
+//   colour ITEM VALUE               (ColourItem's number, a 0xRRGGBB value)
 //   font WINDOW HEIGHT BOLD ITALIC UNDERLINE STRIKEOUT NAME...
 //   station CALL<TAB>CHECK          timeout HOURS MINUTES   (OK only)
 //   choose-saved-game               (the dialog asks for the saved-game file)
