@@ -135,6 +135,7 @@ void BM_RestoreGame(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     for (auto& lines : g.windowLines) lines.clear();
+    g.log.book.clear();
     state.ResumeTiming();
     benchmark::DoNotOptimize(ReadSavedGameFile(g, g.InFolder(g.options.SavedGameFile)).ok);
   }

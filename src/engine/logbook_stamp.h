@@ -6,15 +6,9 @@
 #include <string_view>
 
 #include "world/game_state.h"
+#include "world/text.h"
 
 namespace tovk {
-
-// A number as decimal text with a "0" in front when it is 9 or less.
-inline std::string TwoDigits(int value) {
-  std::string text = std::to_string(value);
-  if (value <= 9) return "0" + text;
-  return text;
-}
 
 // The number a clock text of the display shows; 0 for a text of no digits.
 inline int ClockTextValue(std::string_view text) {

@@ -1,19 +1,9 @@
 // The log in ADIF 3.1.
 #include "persist/adif.h"
 
-#include <cstdio>
+#include "world/text.h"
 
 namespace tovk {
-namespace {
-
-std::string TwoDigits(int value) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d", value);
-  return buffer;
-}
-
-}  // namespace
-
 std::string AdifField(std::string_view name, std::string_view data) {
   std::string field = "<";
   field.append(name).append(":").append(std::to_string(data.size())).append(">").append(data);

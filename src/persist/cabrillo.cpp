@@ -1,9 +1,8 @@
 // The log in Cabrillo 3.0 for the Sweepstakes phone contest.
 #include "persist/cabrillo.h"
 
-#include <cstdio>
-
 #include "world/bands.h"
+#include "world/text.h"
 
 namespace tovk {
 namespace {
@@ -34,12 +33,6 @@ std::string OneWord(const std::string& text) {
     if (c != ' ') word += c;
   }
   return word;
-}
-
-std::string TwoDigits(int value) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%02d", value);
-  return buffer;
 }
 
 }  // namespace

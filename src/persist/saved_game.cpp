@@ -97,18 +97,13 @@ bool PutWindow(LineWriter& out, const std::vector<std::string>& lines) {
   return true;
 }
 
-// The log section holds one line per logbook entry, as the Log window shows it.
-bool PutLogbook(LineWriter& out, const Logbook& log) {
-  for (const LogbookEntry& entry : log) {
-    if (!out.PutText(LogbookEntryText(entry))) return false;
-  }
-  return true;
-}
-
 bool PutWindows(LineWriter& out, const Game& g) {
   return out.Put(kIncomingMarker) && PutWindow(out, g.Lines(TextWindow::Incoming)) &&
-         out.Put(kLogMarker) && PutLogbook(out, g.log.book) && out.Put(kOutgoingMarker) &&
-         PutWindow(out, g.Lines(TextWindow::Outgoing)) && out.Put(kEndOfWindowsMarker);
+         // One line per logbook entry, as the Log window shows it: the game
+         // draws each entry's line once, when the entry is made.
+         out.Put(kLogMarker) && PutWindow(out, g.Lines(TextWindow::Log)) &&
+         out.Put(kOutgoingMarker) && PutWindow(out, g.Lines(TextWindow::Outgoing)) &&
+         out.Put(kEndOfWindowsMarker);
 }
 
 // The 28 values between the windows and the sections.

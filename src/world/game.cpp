@@ -66,6 +66,9 @@ void Game::SetQsoNumber(const std::string& text) {
 void Game::SetStatusPanel(StatusPanel panel, const std::string& text) {
   const int index = static_cast<int>(panel);
   if (index < 0 || index >= kStatusPanelCount) return;
+  // The display refresh sets every panel after every action; most stay as
+  // they were, and the screen already shows them.
+  if (statusPanel[index] == text) return;
   statusPanel[index] = text;
   screen.SetStatusPanel(panel, text);
 }

@@ -19,12 +19,6 @@ constexpr std::size_t kCheckCharacters = 3;
 constexpr std::size_t kNumberDigits = 9;
 
 // A number as decimal text with a "0" in front when it is 9 or less.
-std::string TwoDigits(int value) {
-  std::string text = std::to_string(value);
-  if (value <= 9) return "0" + text;
-  return text;
-}
-
 // `text` filled with blanks on the right, or cut, to exactly `width` characters.
 std::string Column(const std::string& text, std::size_t width) {
   return CutToCharacters(text + std::string(width, ' '), width);

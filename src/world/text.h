@@ -92,4 +92,16 @@ class Text {
   std::string value_;
 };
 
+// A number as decimal text with a "0" in front when it is 9 or less: the
+// clock's hours, minutes and seconds. Called on every display refresh, so
+// the usual two digits are made without formatting.
+inline std::string TwoDigits(int value) {
+  if (value >= 0 && value <= 99) {
+    return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+  }
+  std::string text = std::to_string(value);
+  if (value <= 9) return "0" + text;
+  return text;
+}
+
 }  // namespace tovk

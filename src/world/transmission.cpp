@@ -6,6 +6,10 @@
 namespace tovk {
 namespace {
 
+// Room for the longest line the game says (the station's exchange: eight
+// parts), so a transmission is built with one allocation.
+constexpr std::size_t kPartsReserved = 8;
+
 std::string_view GapText(Gap gap) {
   switch (gap) {
     case Gap::Space:
@@ -19,9 +23,13 @@ std::string_view GapText(Gap gap) {
   return {};
 }
 
+// What the window shows for a part: its text, or the static it is lost in.
+std::string_view ShownText(const SaidPart& part);
+
 Transmission From(Sender sender) {
   Transmission said;
   said.sender = std::move(sender);
+  said.parts.reserve(kPartsReserved);
   return said;
 }
 
@@ -32,12 +40,12 @@ Transmission& Transmission::Add(SaidKind kind, std::string text) {
 }
 
 Transmission& Transmission::Add(SaidKind kind, std::string text, Gap gap) {
-  parts.push_back({kind, std::move(text), Noise::None, gap});
+  parts.emplace_back(kind, std::move(text), Noise::None, gap);
   return *this;
 }
 
 Transmission& Transmission::Lose(SaidKind kind, std::string text, Noise noise, Gap gap) {
-  parts.push_back({kind, std::move(text), noise, gap});
+  parts.emplace_back(kind, std::move(text), noise, gap);
   return *this;
 }
 
@@ -61,16 +69,31 @@ std::string_view NoiseText(Noise noise) {
   return {};
 }
 
+namespace {
+
+std::string_view ShownText(const SaidPart& part) {
+  return part.Lost() ? NoiseText(part.noise) : std::string_view(part.text);
+}
+
+}  // namespace
+
 Noise LostInExchange(SaidKind kind) {
   return kind == SaidKind::Precedence ? Noise::Short : Noise::Part;
 }
 
 std::string TextOf(const Transmission& said) {
+  // Measured first, so the line is made with one allocation at most.
+  std::size_t length = 0;
+  for (const SaidPart& part : said.parts) {
+    if (part.gap == Gap::SameNoise) continue;
+    length += GapText(part.gap).size() + ShownText(part).size();
+  }
   std::string text;
+  text.reserve(length);
   for (const SaidPart& part : said.parts) {
     if (part.gap == Gap::SameNoise) continue;
     text += GapText(part.gap);
-    text += part.Lost() ? NoiseText(part.noise) : std::string_view(part.text);
+    text += ShownText(part);
   }
   return text;
 }
