@@ -212,7 +212,8 @@ bool ReadWindow(LineReader& in, Game& g, TextWindow textWindow, std::string_view
     if (line == endMarker) return true;
     if (line == "*") continue;
     if (textWindow == TextWindow::Log) {
-      g.AddToLogbook(ReadLogLine(line));
+      LogbookEntry entry = ReadLogLine(line);
+      g.AddToLogbook(std::move(entry), std::move(line));
       continue;
     }
     g.AppendLine(textWindow, std::move(line));

@@ -33,6 +33,10 @@ void Game::ClearWindow(TextWindow id) {
 
 void Game::AddToLogbook(LogbookEntry entry) {
   std::string line = LogbookEntryText(entry);
+  AddToLogbook(std::move(entry), std::move(line));
+}
+
+void Game::AddToLogbook(LogbookEntry entry, std::string line) {
   log.book.push_back(std::move(entry));
   screen.AppendLine(TextWindow::Log, line);
   Lines(TextWindow::Log).push_back(std::move(line));

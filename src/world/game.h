@@ -75,6 +75,8 @@ struct Game : GameState {
   void ClearWindow(TextWindow id);
   // The logbook and the Log window that shows it, one line per entry.
   void AddToLogbook(LogbookEntry entry);
+  // An entry read back with its line, which is the entry's line already.
+  void AddToLogbook(LogbookEntry entry, std::string line);
   void ClearLogbook();
   void ShowMessage(const std::string& text) { screen.ShowMessage(text); }
   void SetAutoCqTimer(bool enabled);
