@@ -1,6 +1,7 @@
 // The transmission record's text form, its noise and its senders.
 #include "world/transmission.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tovk {
@@ -24,11 +25,17 @@ std::string_view GapText(Gap gap) {
 }
 
 // What the window shows for a part: its text, or the static it is lost in.
-std::string_view ShownText(const SaidPart& part);
+std::string_view ShownText(const SaidPart& part) {
+  return part.Lost() ? NoiseText(part.noise) : std::string_view(part.text);
+}
 
-Transmission From(Sender sender) {
+Transmission From(SenderKind kind, int poolIndex, std::string_view call,
+                  std::string_view otherCall = {}) {
   Transmission said;
-  said.sender = std::move(sender);
+  said.sender.kind = kind;
+  said.sender.poolIndex = poolIndex;
+  said.sender.call = call;
+  said.sender.otherCall = otherCall;
   said.parts.reserve(kPartsReserved);
   return said;
 }
@@ -40,12 +47,12 @@ Transmission& Transmission::Add(SaidKind kind, std::string text) {
 }
 
 Transmission& Transmission::Add(SaidKind kind, std::string text, Gap gap) {
-  parts.emplace_back(kind, std::move(text), Noise::None, gap);
+  parts.push_back({kind, std::move(text), Noise::None, gap});
   return *this;
 }
 
 Transmission& Transmission::Lose(SaidKind kind, std::string text, Noise noise, Gap gap) {
-  parts.emplace_back(kind, std::move(text), noise, gap);
+  parts.push_back({kind, std::move(text), noise, gap});
   return *this;
 }
 
@@ -69,14 +76,6 @@ std::string_view NoiseText(Noise noise) {
   return {};
 }
 
-namespace {
-
-std::string_view ShownText(const SaidPart& part) {
-  return part.Lost() ? NoiseText(part.noise) : std::string_view(part.text);
-}
-
-}  // namespace
-
 Noise LostInExchange(SaidKind kind) {
   return kind == SaidKind::Precedence ? Noise::Short : Noise::Part;
 }
@@ -88,39 +87,40 @@ std::string TextOf(const Transmission& said) {
     if (part.gap == Gap::SameNoise) continue;
     length += GapText(part.gap).size() + ShownText(part).size();
   }
-  std::string text;
-  text.reserve(length);
+  std::string text(length, ' ');
+  char* out = text.data();
   for (const SaidPart& part : said.parts) {
     if (part.gap == Gap::SameNoise) continue;
-    text += GapText(part.gap);
-    text += ShownText(part);
+    for (std::string_view piece : {GapText(part.gap), ShownText(part)}) {
+      out = std::copy(piece.begin(), piece.end(), out);
+    }
   }
   return text;
 }
 
 Transmission ByPlayer(const GameState& g) {
-  return From({SenderKind::Player, -1, g.own.Mycall.str(), {}});
+  return From(SenderKind::Player, -1, g.own.Mycall.str());
 }
 
 Transmission ByStationInHand(const GameState& g) {
-  return From({SenderKind::Station, g.contact.StationIndex, g.contact.Hiscall.str(), {}});
+  return From(SenderKind::Station, g.contact.StationIndex, g.contact.Hiscall.str());
 }
 
 Transmission ByPhonePatch(std::string call) {
-  return From({SenderKind::PhonePatch, -1, std::move(call), {}});
+  return From(SenderKind::PhonePatch, -1, call);
 }
 
 Transmission ByBroadcast(std::string station) {
-  return From({SenderKind::Broadcast, -1, std::move(station), {}});
+  return From(SenderKind::Broadcast, -1, station);
 }
 
 Transmission ByStationOnFrequency() {
-  return From({SenderKind::FrequencyInUse, -1, {}, {}});
+  return From(SenderKind::FrequencyInUse, -1, {});
 }
 
 Transmission ByQrm(const GameState& g) {
-  return From({SenderKind::Qrm, g.contact.StationIndex, g.contact.Hiscall.str(),
-               g.contact.OtherCall.str()});
+  return From(SenderKind::Qrm, g.contact.StationIndex, g.contact.Hiscall.str(),
+              g.contact.OtherCall.str());
 }
 
 }  // namespace tovk
