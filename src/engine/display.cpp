@@ -3,6 +3,11 @@
 // set of operating controls that are enabled and disabled together, and the
 // Yes/No confirmation.
 #include "engine/actions.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
 #include "engine/logbook_stamp.h"
 #include "world/clock.h"
 #include "world/text.h"
@@ -38,10 +43,56 @@ const char* StateText(int state) {
   }
 }
 
-std::string RateText(const GameState& s) {
+// A status panel's text made in place: the display refresh runs after
+// every action and sets every panel, so its texts are made without
+// allocating and reach the screen only when they change.
+class PanelText {
+ public:
+  PanelText& Add(std::string_view text) {
+    const std::size_t n = std::min(text.size(), buffer_.size() - size_);
+    std::copy_n(text.data(), n, buffer_.data() + size_);
+    size_ += n;
+    return *this;
+  }
+  PanelText& Number(int value) {
+    const auto [end, error] =
+        std::to_chars(buffer_.data() + size_, buffer_.data() + buffer_.size(), value);
+    if (error == std::errc()) size_ = static_cast<std::size_t>(end - buffer_.data());
+    return *this;
+  }
+  // As TwoDigits: a "0" in front of 9 or less.
+  PanelText& TwoDigits(int value) {
+    if (value <= 9) Add("0");
+    return Number(value);
+  }
+  // Keeps the first `bytes` of the text.
+  PanelText& Keep(std::size_t bytes) {
+    size_ = std::min(size_, bytes);
+    return *this;
+  }
+  std::string_view View() const { return {buffer_.data(), size_}; }
+
+ private:
+  std::array<char, 32> buffer_{};
+  std::size_t size_ = 0;
+};
+
+// Sets one of the clock's texts, which mostly stays as it was.
+void SetClockText(Text<3>& clockText, std::string_view text) {
+  if (clockText.str() != text) clockText = text;
+}
+
+// A number as its panel shows it.
+PanelText NumberText(int value) {
+  PanelText text;
+  text.Number(value);
+  return text;
+}
+
+PanelText RateText(const GameState& s) {
   int minutes = s.clock.OpHours * 60 + s.clock.OpMinutes;
-  if (s.log.Mynumber < 2 || minutes == 0) return "-";
-  return std::to_string((s.log.Mynumber - 1) * 60 / minutes);
+  if (s.log.Mynumber < 2 || minutes == 0) return PanelText().Add("-");
+  return NumberText((s.log.Mynumber - 1) * 60 / minutes);
 }
 
 std::string CallButtonCaption(const GameState& s) {
@@ -56,26 +107,36 @@ std::string CallButtonCaption(const GameState& s) {
 }  // namespace
 
 void RefreshDisplay(Game& g) {
-  g.clock.HourText = TwoDigits(g.clock.OpHours);
-  g.clock.MinuteText = TwoDigits(g.clock.OpMinutes);
-  g.SetStatusPanel(StatusPanel::OpTime,
-                   g.clock.HourText + ":" + g.clock.MinuteText + ":" + TwoDigits(g.clock.Second));
+  // The clock's texts hold at most three characters, as the log's time
+  // stamp reads them; the operating time is cut the same way. Digits and
+  // the minus sign are one byte each.
+  const auto clockText = [](int value) { return PanelText().TwoDigits(value).Keep(3); };
+  g.SetStatusPanel(StatusPanel::OpTime, PanelText()
+                                            .Add(clockText(g.clock.OpHours).View())
+                                            .Add(":")
+                                            .Add(clockText(g.clock.OpMinutes).View())
+                                            .Add(":")
+                                            .TwoDigits(g.clock.Second)
+                                            .View());
 
-  g.clock.HourText = TwoDigits(g.clock.Hour);
-  g.clock.MinuteText = TwoDigits(g.clock.Minute);
-  g.SetStatusPanel(StatusPanel::Gmt, g.clock.HourText + ":" + g.clock.MinuteText);
+  SetClockText(g.clock.HourText, clockText(g.clock.Hour).View());
+  SetClockText(g.clock.MinuteText, clockText(g.clock.Minute).View());
+  g.SetStatusPanel(
+      StatusPanel::Gmt,
+      PanelText().Add(g.clock.HourText.str()).Add(":").Add(g.clock.MinuteText.str()).View());
 
   int localHour = g.clock.Hour - 5;
   if (localHour < 0) localHour += 24;
-  g.SetStatusPanel(StatusPanel::Local, TwoDigits(localHour) + ":" + g.clock.MinuteText);
+  g.SetStatusPanel(StatusPanel::Local,
+                   PanelText().TwoDigits(localHour).Add(":").Add(g.clock.MinuteText.str()).View());
 
-  g.SetStatusPanel(StatusPanel::Qsos, std::to_string(g.log.Mynumber - 1));
-  g.SetStatusPanel(StatusPanel::Sections, std::to_string(g.log.SectionsWorked));
+  g.SetStatusPanel(StatusPanel::Qsos, NumberText(g.log.Mynumber - 1).View());
+  g.SetStatusPanel(StatusPanel::Sections, NumberText(g.log.SectionsWorked).View());
   g.SetStatusPanel(StatusPanel::Score,
                    FormatScore(g.log.SectionsWorked * 2 * (g.log.Mynumber - 1)));
-  g.SetStatusPanel(StatusPanel::Rate, RateText(g));
-  g.SetStatusPanel(StatusPanel::Dups, std::to_string(g.log.DupeCount));
-  g.SetStatusPanel(StatusPanel::Lids, std::to_string(g.log.ErrorCount));
+  g.SetStatusPanel(StatusPanel::Rate, RateText(g).View());
+  g.SetStatusPanel(StatusPanel::Dups, NumberText(g.log.DupeCount).View());
+  g.SetStatusPanel(StatusPanel::Lids, NumberText(g.log.ErrorCount).View());
   g.SetStatusPanel(StatusPanel::State, StateText(g.contact.StationState));
 
   if (ContestIsOver(g)) {

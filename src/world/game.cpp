@@ -67,14 +67,28 @@ void Game::SetQsoNumber(const std::string& text) {
   screen.SetQsoNumber(text);
 }
 
-void Game::SetStatusPanel(StatusPanel panel, const std::string& text) {
+namespace {
+
+// Compared by hand: a status panel's text is a few characters, shorter than
+// a call to the library's compare is worth.
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Game::SetStatusPanel(StatusPanel panel, std::string_view text) {
   const int index = static_cast<int>(panel);
   if (index < 0 || index >= kStatusPanelCount) return;
   // The display refresh sets every panel after every action; most stay as
   // they were, and the screen already shows them.
-  if (statusPanel[index] == text) return;
+  if (SameText(statusPanel[index], text)) return;
   statusPanel[index] = text;
-  screen.SetStatusPanel(panel, text);
+  screen.SetStatusPanel(panel, statusPanel[index]);
 }
 
 void Game::SetCallButtonCaption(const std::string& caption) {

@@ -87,7 +87,7 @@ struct Game : GameState {
   }
   void SetBandBox(const std::string& band);
   void SetQsoNumber(const std::string& text);
-  void SetStatusPanel(StatusPanel panel, const std::string& text);
+  void SetStatusPanel(StatusPanel panel, std::string_view text);
   const std::string& StatusText(StatusPanel panel) const {
     return statusPanel[static_cast<int>(panel)];
   }
