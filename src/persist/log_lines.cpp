@@ -152,21 +152,21 @@ LogbookEntry KeepingItsText(LogbookEntry entry, std::string_view line) {
 }  // namespace
 
 LogbookEntry ReadLogLine(std::string_view text) {
-  const LogbookEntry unread = LogbookEntry::AsText(std::string(text));
+  const auto unread = [text] { return LogbookEntry::AsText(std::string(text)); };
   std::string_view line = TrimRight(text);
-  if (line.empty() || !line.starts_with(kDatePrefix)) return unread;
+  if (line.empty() || !line.starts_with(kDatePrefix)) return unread();
   line.remove_prefix(kDatePrefix.size());
 
   // Day, then "|HH:MM|".
   std::size_t bar = line.find('|');
-  if (bar == std::string_view::npos || bar > 2) return unread;
+  if (bar == std::string_view::npos || bar > 2) return unread();
   auto day = ParseDigits(line.substr(0, bar));
-  if (!day || *day < 1 || *day > 30) return unread;
+  if (!day || *day < 1 || *day > 30) return unread();
   line.remove_prefix(bar + 1);
-  if (line.size() < 6 || line[2] != ':' || line[5] != '|') return unread;
+  if (line.size() < 6 || line[2] != ':' || line[5] != '|') return unread();
   auto hour = ParseDigits(line.substr(0, 2));
   auto minute = ParseDigits(line.substr(3, 2));
-  if (!hour || !minute || *hour > 23 || *minute > 59) return unread;
+  if (!hour || !minute || *hour > 23 || *minute > 59) return unread();
   line.remove_prefix(6);
 
   // Event lines carry a dash where a contact line has its callsign.
@@ -178,7 +178,7 @@ LogbookEntry ReadLogLine(std::string_view text) {
   contact.day = *day;
   contact.hour = *hour;
   contact.minute = *minute;
-  if (!ParseColumns(line, contact)) return unread;
+  if (!ParseColumns(line, contact)) return unread();
   return KeepingItsText(LogbookEntry::Of(std::move(contact)), text);
 }
 
