@@ -18,10 +18,16 @@ constexpr std::size_t kSectionCharacters = 4;
 constexpr std::size_t kCheckCharacters = 3;
 constexpr std::size_t kNumberDigits = 9;
 
-// A number as decimal text with a "0" in front when it is 9 or less.
-// `text` filled with blanks on the right, or cut, to exactly `width` characters.
-std::string Column(const std::string& text, std::size_t width) {
-  return CutToCharacters(text + std::string(width, ' '), width);
+// Appends `text` filled with blanks on the right, or cut, to exactly
+// `width` characters.
+void AppendColumn(std::string& line, const std::string& text, std::size_t width) {
+  const std::size_t characters = CharacterCount(text);
+  if (characters >= width) {
+    line += CutToCharacters(text, width);
+    return;
+  }
+  line += text;
+  line.append(width - characters, ' ');
 }
 
 std::string Stamp(int day, int hour, int minute) {
@@ -33,9 +39,25 @@ std::string Stamp(int day, int hour, int minute) {
 // ("K1A") or a one-letter section typed by the player keeps the columns in
 // line with the heading.
 std::string ContactText(const LoggedContact& c) {
-  return Stamp(c.day, c.hour, c.minute) + "|" + Column(c.call, kCallCharacters) + "| " + c.band +
-         "| " + PadLeft(c.number, 4, ' ') + "| " + c.prec + " | " + c.check + "| " +
-         Column(c.section, kSectionCharacters) + "| " + PadLeft(std::to_string(c.serial), 4, ' ');
+  // Appended piece by piece into one line: the log is drawn, and read back,
+  // a line per contact.
+  std::string line = Stamp(c.day, c.hour, c.minute);
+  line.reserve(64);
+  line += '|';
+  AppendColumn(line, c.call, kCallCharacters);
+  line += "| ";
+  line += c.band;
+  line += "| ";
+  line += PadLeft(c.number, 4, ' ');
+  line += "| ";
+  line += c.prec;
+  line += " | ";
+  line += c.check;
+  line += "| ";
+  AppendColumn(line, c.section, kSectionCharacters);
+  line += "| ";
+  line += PadLeft(std::to_string(c.serial), 4, ' ');
+  return line;
 }
 
 std::string TimeoutWords(int hours, int minutes) {
