@@ -14,8 +14,9 @@ struct Colour {
   std::uint8_t green = 0;
   std::uint8_t blue = 0;
   // The number of the desktop colour this is (see DesktopColour), or -1.
-  // Drawing goes by the RGB alone; only the settings file reads the number,
-  // so that a colour it named as a desktop colour is written back as one.
+  // The page draws by the RGB; the window draws a desktop colour as the
+  // running desktop does, so a dark theme still recolours the window's own
+  // parts; the settings file writes a desktop colour back as one.
   std::int16_t desktop = -1;
 
   static constexpr Colour Rgb(int red, int green, int blue) {
