@@ -39,9 +39,10 @@ class ListeningScreen final : public tovk::NullScreen {
 
   bool Done() const { return clear_ >= clearWanted && lost_ >= lostWanted; }
 
-  void Say(tovk::TextWindow textWindow, const tovk::Transmission& said) override {
+  void Say(tovk::TextWindow textWindow, const tovk::Transmission& said,
+           const std::string& text) override {
     if (textWindow != tovk::TextWindow::Incoming || game == nullptr) return;
-    if (!tovk::TextOf(said).starts_with(game->own.Mycall.str() + " UR")) return;
+    if (!text.starts_with(game->own.Mycall.str() + " UR")) return;
     const auto line = sound_.Hear(said, *game);
     if (!line || line->cues.size() <= kCallsignCue) return;
     const Cue& cue = line->cues[kCallsignCue];

@@ -49,9 +49,9 @@ class FrontEnd : public Screen {
   virtual void HearTransmission(const Transmission& /*said*/, const std::string& shown) {
     AppendLine(TextWindow::Incoming, shown);
   }
-  // The player transmits `said`: what is being heard stops.
-  virtual void Transmit(const Transmission& said) {
-    AppendLine(TextWindow::Outgoing, TextOf(said));
+  // The player transmits `said`, shown as `line`: what is being heard stops.
+  virtual void Transmit(const Transmission& /*said*/, const std::string& line) {
+    AppendLine(TextWindow::Outgoing, line);
   }
   // The contact has ended: the lines heard but not shown, in the order heard.
   virtual void RevealLines(const std::vector<HiddenLine>& /*lines*/) {}

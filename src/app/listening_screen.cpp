@@ -19,23 +19,24 @@ void ListeningScreen::AppendLine(TextWindow textWindow, const std::string& line)
   ++incomingLines_;
 }
 
-void ListeningScreen::Say(TextWindow textWindow, const Transmission& said) {
+void ListeningScreen::Say(TextWindow textWindow, const Transmission& said,
+                          const std::string& line) {
   // A restore only reads the windows back: whatever is said meanwhile is
   // shown as a plain line, never heard.
   if (restoring_) {
-    AppendLine(textWindow, TextOf(said));
+    AppendLine(textWindow, line);
     return;
   }
   if (textWindow == TextWindow::Outgoing) {
-    frontEnd_.Transmit(said);
+    frontEnd_.Transmit(said, line);
     return;
   }
   const int place = incomingLines_++;
   if (!CopyingByEar()) {
-    frontEnd_.HearTransmission(said, TextOf(said));
+    frontEnd_.HearTransmission(said, line);
     return;
   }
-  hidden_.push_back({place, TextOf(said)});
+  hidden_.push_back({place, line});
   KeepPlaces();
   frontEnd_.HearTransmission(said, std::string(kHeardMark));
 }

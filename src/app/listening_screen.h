@@ -35,7 +35,7 @@ class ListeningScreen final : public Screen {
 
   // --- Screen ---
   void AppendLine(TextWindow textWindow, const std::string& line) override;
-  void Say(TextWindow textWindow, const Transmission& said) override;
+  void Say(TextWindow textWindow, const Transmission& said, const std::string& line) override;
   void ClearLines(TextWindow textWindow) override;
   void ContactEnded() override { Reveal(); }
   void ShowMessage(const std::string& text) override { frontEnd_.ShowMessage(text); }

@@ -34,8 +34,8 @@ void TermScreen::HearTransmission(const Transmission& said, const std::string& s
   if (listener_ && !ended_) listener_(said);
 }
 
-void TermScreen::Transmit(const Transmission& said) {
-  Print(tag::kOutgoing, TextOf(said));
+void TermScreen::Transmit(const Transmission& said, const std::string& line) {
+  Print(tag::kOutgoing, line);
   if (outgoing_ && !ended_) outgoing_(said);
 }
 

@@ -62,7 +62,7 @@ class TermScreen final : public NullScreenOf<FrontEnd> {
 
   void AppendLine(TextWindow textWindow, const std::string& line) override;
   void HearTransmission(const Transmission& said, const std::string& shown) override;
-  void Transmit(const Transmission& said) override;
+  void Transmit(const Transmission& said, const std::string& line) override;
   // Each line heard but not shown, as `rev` lines.
   void RevealLines(const std::vector<HiddenLine>& lines) override;
   void ShowMessage(const std::string& text) override;

@@ -124,7 +124,7 @@ class MainWindow : public QMainWindow, public FrontEnd {
   void ShowLook(const WindowLook& look) override;
   void MoveFocus(FocusMove move) override;
   void HearTransmission(const Transmission& said, const std::string& shown) override;
-  void Transmit(const Transmission& said) override;
+  void Transmit(const Transmission& said, const std::string& line) override;
   void RevealLines(const std::vector<HiddenLine>& lines) override;
   void ShowSound(const SoundOptions& sound) override;
 

@@ -35,8 +35,8 @@ void MainWindow::HearTransmission(const Transmission& said, const std::string& s
   if (sound_) sound_->Hear(said, game());
 }
 
-void MainWindow::Transmit(const Transmission& said) {
-  WindowView(TextWindow::Outgoing)->AppendLine(Q(TextOf(said)));
+void MainWindow::Transmit(const Transmission& said, const std::string& line) {
+  WindowView(TextWindow::Outgoing)->AppendLine(Q(line));
   if (sound_) sound_->Transmit(said, game());
 }
 

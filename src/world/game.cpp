@@ -21,8 +21,9 @@ void Game::AppendLine(TextWindow id, std::string line) {
 void Game::Say(const Transmission& said) {
   const TextWindow id =
       said.sender.kind == SenderKind::Player ? TextWindow::Outgoing : TextWindow::Incoming;
-  screen.Say(id, said);
-  Lines(id).push_back(TextOf(said));
+  std::string line = TextOf(said);
+  screen.Say(id, said, line);
+  Lines(id).push_back(std::move(line));
 }
 
 void Game::ClearWindow(TextWindow id) {

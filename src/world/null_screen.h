@@ -16,7 +16,7 @@ template <class Base = Screen>
 class NullScreenOf : public Base {
  public:
   void AppendLine(TextWindow, const std::string&) override {}
-  void Say(TextWindow, const Transmission&) override {}
+  void Say(TextWindow, const Transmission&, const std::string&) override {}
   void ClearLines(TextWindow) override {}
   void ShowMessage(const std::string&) override {}
   bool AskYesNo(const std::string&) override { return false; }

@@ -79,9 +79,9 @@ class Screen {
   virtual void ClearLines(TextWindow textWindow) = 0;
   // Something said on the air, for `textWindow`: another station's words for the
   // incoming window, the player's for the outgoing one. A screen that does
-  // not listen shows its text form.
-  virtual void Say(TextWindow textWindow, const Transmission& said) {
-    AppendLine(textWindow, TextOf(said));
+  // not listen shows `line`, its text form.
+  virtual void Say(TextWindow textWindow, const Transmission& /*said*/, const std::string& line) {
+    AppendLine(textWindow, line);
   }
 
   // Boxes. Each is modal: the call returns when the player has answered.

@@ -35,17 +35,18 @@ class RecordingScreen : public FrontEnd {
   void ShowResults(const ResultsSummary& results, const LogCheck& check,
                    const std::vector<PracticeRun>& history) override;
   // Given straight to a game: what is said, kept and shown.
-  void Say(TextWindow textWindow, const Transmission& transmission) override {
+  void Say(TextWindow textWindow, const Transmission& transmission,
+           const std::string& line) override {
     said.push_back(transmission);
-    AppendLine(textWindow, TextOf(transmission));
+    AppendLine(textWindow, line);
   }
   void HearTransmission(const Transmission& transmission, const std::string& shown) override {
     heard.push_back(TextOf(transmission));
     AppendLine(TextWindow::Incoming, shown);
   }
-  void Transmit(const Transmission& transmission) override {
+  void Transmit(const Transmission& transmission, const std::string& line) override {
     transmitted.push_back(TextOf(transmission));
-    AppendLine(TextWindow::Outgoing, TextOf(transmission));
+    AppendLine(TextWindow::Outgoing, line);
   }
   void RevealLines(const std::vector<HiddenLine>& lines) override;
   void ShowSound(const SoundOptions& sound) override { this->sound = sound; }
