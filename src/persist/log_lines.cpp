@@ -36,14 +36,16 @@ std::string_view TrimBlanks(std::string_view text) {
   return Trim(text, " ");
 }
 
-std::vector<std::string_view> SplitColumns(std::string_view text) {
-  std::vector<std::string_view> columns;
+// The pieces between bars, into `columns` (kept from line to line, so a log
+// of thousands of contacts is split without allocating).
+void SplitColumns(std::string_view text, std::vector<std::string_view>& columns) {
+  columns.clear();
   std::size_t start = 0;
   while (true) {
     std::size_t bar = text.find('|', start);
     if (bar == std::string_view::npos) {
       columns.push_back(text.substr(start));
-      return columns;
+      return;
     }
     columns.push_back(text.substr(start, bar - start));
     start = bar + 1;
@@ -73,10 +75,10 @@ bool ParseExchangeColumns(const std::vector<std::string_view>& pieces, std::size
       CharacterCount(check) > kCheckCharacters) {
     return false;
   }
-  contact.band = std::string(bandText);
-  contact.number = std::string(TrimBlanks(pieces[band + 1]));
-  contact.prec = std::string(prec);
-  contact.check = std::string(check);
+  contact.band = bandText;
+  contact.number = TrimBlanks(pieces[band + 1]);
+  contact.prec = prec;
+  contact.check = check;
   return true;
 }
 
@@ -87,7 +89,8 @@ bool ParseExchangeColumns(const std::vector<std::string_view>& pieces, std::size
 // belongs. A contact without a callsign or a section is not one the game
 // logs.
 bool ParseColumns(std::string_view rest, LoggedContact& contact) {
-  const std::vector<std::string_view> pieces = SplitColumns(rest);
+  thread_local std::vector<std::string_view> pieces;
+  SplitColumns(rest, pieces);
   if (pieces.size() < 7) return false;
   const std::size_t serialAt = pieces.size() - 1;
   const auto serial = ParseDigits(TrimBlanks(pieces[serialAt]));
@@ -100,8 +103,8 @@ bool ParseColumns(std::string_view rest, LoggedContact& contact) {
     if (call.empty() || CharacterCount(callColumn) > kCallCharacters) continue;
     if (section.empty() || CharacterCount(sectionColumn) > kSectionCharacters + 1) continue;
     if (!ParseExchangeColumns(pieces, band, contact)) continue;
-    contact.call = std::string(call);
-    contact.section = std::string(section);
+    contact.call = call;
+    contact.section = section;
     contact.serial = *serial;
     return true;
   }
@@ -142,17 +145,15 @@ LoggedEvent ReadEvent(std::string_view words, int day, int hour, int minute) {
   return event;
 }
 
-// The line as the entry: a line the game writes otherwise today keeps its
-// text.
-LogbookEntry KeepingItsText(LogbookEntry entry, std::string_view line) {
-  if (LogbookEntryText(entry) != line) entry.text = std::string(line);
-  return entry;
+// A line the game writes otherwise today keeps its text.
+void KeepItsText(LogbookEntry& entry, std::string_view line) {
+  if (!DrawnAs(entry, line)) entry.text = line;
 }
 
 }  // namespace
 
-LogbookEntry ReadLogLine(std::string_view text) {
-  const auto unread = [text] { return LogbookEntry::AsText(std::string(text)); };
+void ReadLogLine(std::string_view text, LogbookEntry& entry) {
+  const auto unread = [text, &entry] { entry = LogbookEntry::AsText(std::string(text)); };
   std::string_view line = TrimRight(text);
   if (line.empty() || !line.starts_with(kDatePrefix)) return unread();
   line.remove_prefix(kDatePrefix.size());
@@ -171,15 +172,24 @@ LogbookEntry ReadLogLine(std::string_view text) {
 
   // Event lines carry a dash where a contact line has its callsign.
   if (line.starts_with("- ") || line.starts_with(" - ")) {
-    return KeepingItsText(LogbookEntry::Of(ReadEvent(line, *day, *hour, *minute)), text);
+    entry = LogbookEntry::Of(ReadEvent(line, *day, *hour, *minute));
+    KeepItsText(entry, text);
+    return;
   }
 
-  LoggedContact contact;
+  entry.kind = LogbookEntryKind::Contact;
+  LoggedContact& contact = entry.contact;
   contact.day = *day;
   contact.hour = *hour;
   contact.minute = *minute;
   if (!ParseColumns(line, contact)) return unread();
-  return KeepingItsText(LogbookEntry::Of(std::move(contact)), text);
+  KeepItsText(entry, text);
+}
+
+LogbookEntry ReadLogLine(std::string_view text) {
+  LogbookEntry entry;
+  ReadLogLine(text, entry);
+  return entry;
 }
 
 }  // namespace tovk

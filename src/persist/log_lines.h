@@ -18,5 +18,8 @@ namespace tovk {
 // Reads one line of the log section: a contact's columns between their
 // bars, trimmed.
 LogbookEntry ReadLogLine(std::string_view line);
+// The same, into a new entry in place (as the saved-game reader fills the
+// logbook).
+void ReadLogLine(std::string_view line, LogbookEntry& entry);
 
 }  // namespace tovk

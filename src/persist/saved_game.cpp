@@ -212,8 +212,7 @@ bool ReadWindow(LineReader& in, Game& g, TextWindow textWindow, std::string_view
     if (line == endMarker) return true;
     if (line == "*") continue;
     if (textWindow == TextWindow::Log) {
-      LogbookEntry entry = ReadLogLine(line);
-      g.AddToLogbook(std::move(entry), std::move(line));
+      g.AddToLogbook(std::move(line), ReadLogLine);
       continue;
     }
     g.AppendLine(textWindow, std::move(line));

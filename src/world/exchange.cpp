@@ -45,15 +45,23 @@ std::string CheckOfCallsign(const std::string& call) {
   return std::to_string(k);
 }
 
-std::string PadLeft(const std::string& text, int width, char fill) {
+void AppendPadLeft(std::string& out, std::string_view text, int width, char fill) {
   std::size_t first = 0;
   std::size_t last = text.size();
   while (first < last && IsBlankOrControl(text[first])) ++first;
   while (last > first && IsBlankOrControl(text[last - 1])) --last;
-  std::string trimmed = text.substr(first, last - first);
-  const std::size_t count = CharacterCount(trimmed);
-  if (width <= 0 || count >= static_cast<std::size_t>(width)) return trimmed;
-  return std::string(static_cast<std::size_t>(width) - count, fill) + trimmed;
+  text = text.substr(first, last - first);
+  const std::size_t count = CharacterCount(text);
+  if (width > 0 && count < static_cast<std::size_t>(width)) {
+    out.append(static_cast<std::size_t>(width) - count, fill);
+  }
+  out += text;
+}
+
+std::string PadLeft(const std::string& text, int width, char fill) {
+  std::string padded;
+  AppendPadLeft(padded, text, width, fill);
+  return padded;
 }
 
 void MakeExchange(Game& g) {

@@ -43,6 +43,13 @@ void Game::AddToLogbook(LogbookEntry entry, std::string line) {
   Lines(TextWindow::Log).push_back(std::move(line));
 }
 
+void Game::AddToLogbook(std::string line,
+                        void (*read)(std::string_view line, LogbookEntry& entry)) {
+  read(line, log.book.emplace_back());
+  screen.AppendLine(TextWindow::Log, line);
+  Lines(TextWindow::Log).push_back(std::move(line));
+}
+
 void Game::ClearLogbook() {
   ClearWindow(TextWindow::Log);
 }

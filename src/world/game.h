@@ -77,6 +77,8 @@ struct Game : GameState {
   void AddToLogbook(LogbookEntry entry);
   // An entry read back with its line, which is the entry's line already.
   void AddToLogbook(LogbookEntry entry, std::string line);
+  // The same, the entry made in its place in the logbook by `read`.
+  void AddToLogbook(std::string line, void (*read)(std::string_view line, LogbookEntry& entry));
   void ClearLogbook();
   void ShowMessage(const std::string& text) { screen.ShowMessage(text); }
   void SetAutoCqTimer(bool enabled);

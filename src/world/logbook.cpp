@@ -3,6 +3,7 @@
 #include "world/logbook.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "world/bands.h"
 #include "world/station_pool.h"
@@ -30,25 +31,38 @@ void AppendColumn(std::string& line, const std::string& text, std::size_t width)
   line.append(width - characters, ' ');
 }
 
+void AppendNumber(std::string& line, int value) {
+  char text[16];
+  line.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+void AppendStamp(std::string& line, int day, int hour, int minute) {
+  line += "1977/11/";
+  AppendNumber(line, day);
+  line += '|';
+  line += TwoDigits(hour);
+  line += ':';
+  line += TwoDigits(minute);
+}
+
 std::string Stamp(int day, int hour, int minute) {
-  return "1977/11/" + std::to_string(day) + "|" + TwoDigits(hour) + ":" + TwoDigits(minute);
+  std::string line;
+  AppendStamp(line, day, hour, minute);
+  return line;
 }
 
 // Date, time, then nine bar-separated columns of fixed width. The callsign
 // and section columns are filled to their full width, so a short callsign
 // ("K1A") or a one-letter section typed by the player keeps the columns in
 // line with the heading.
-std::string ContactText(const LoggedContact& c) {
-  // Appended piece by piece into one line: the log is drawn, and read back,
-  // a line per contact.
-  std::string line = Stamp(c.day, c.hour, c.minute);
-  line.reserve(64);
+void AppendContactText(std::string& line, const LoggedContact& c) {
+  AppendStamp(line, c.day, c.hour, c.minute);
   line += '|';
   AppendColumn(line, c.call, kCallCharacters);
   line += "| ";
   line += c.band;
   line += "| ";
-  line += PadLeft(c.number, 4, ' ');
+  AppendPadLeft(line, c.number, 4, ' ');
   line += "| ";
   line += c.prec;
   line += " | ";
@@ -56,7 +70,15 @@ std::string ContactText(const LoggedContact& c) {
   line += "| ";
   AppendColumn(line, c.section, kSectionCharacters);
   line += "| ";
-  line += PadLeft(std::to_string(c.serial), 4, ' ');
+  char serial[16];
+  const char* end = std::to_chars(serial, serial + sizeof serial, c.serial).ptr;
+  AppendPadLeft(line, std::string_view(serial, static_cast<std::size_t>(end - serial)), 4, ' ');
+}
+
+std::string ContactText(const LoggedContact& c) {
+  std::string line;
+  line.reserve(64);
+  AppendContactText(line, c);
   return line;
 }
 
@@ -129,6 +151,17 @@ LogbookEntry LogbookEntry::AsText(std::string line) {
   entry.kind = Trim(line).empty() ? LogbookEntryKind::Blank : LogbookEntryKind::Unread;
   entry.text = std::move(line);
   return entry;
+}
+
+bool DrawnAs(const LogbookEntry& entry, std::string_view line) {
+  if (!entry.text.empty() || entry.kind != LogbookEntryKind::Contact) {
+    return LogbookEntryText(entry) == line;
+  }
+  // Every contact line of a restored log is drawn here: one buffer serves.
+  thread_local std::string drawn;
+  drawn.clear();
+  AppendContactText(drawn, entry.contact);
+  return drawn == line;
 }
 
 std::string LogbookEntryText(const LogbookEntry& entry) {

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tovk {
@@ -88,6 +89,8 @@ using Logbook = std::vector<LogbookEntry>;
 // nine bar-separated columns of fixed width for a contact, date, time and
 // what happened for an event.
 std::string LogbookEntryText(const LogbookEntry& entry);
+// Whether the entry's line is `line`, without making a new one.
+bool DrawnAs(const LogbookEntry& entry, std::string_view line);
 
 // The serial number the other station sent, as a number (0 when the logged
 // text is no number).

@@ -5,6 +5,7 @@
 
 #include <istream>
 #include <string>
+#include <string_view>
 
 #include "world/game.h"
 
@@ -41,6 +42,8 @@ void MakeExchange(Game& g);
 // Removes leading and trailing blanks and control characters, then puts
 // `fill` in front until the text is at least `width` characters long.
 std::string PadLeft(const std::string& text, int width, char fill);
+// The same, appended to `out`.
+void AppendPadLeft(std::string& out, std::string_view text, int width, char fill);
 
 // The check a callsign sends: the sum of its last three character codes,
 // brought below 77 by steps of 43 (47 when below 17); "68" for W3/Q3CCC.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace tovk {
 namespace {
@@ -49,11 +50,23 @@ std::size_t CharacterCount(std::string_view text) {
   return count;
 }
 
+namespace {
+// A plain loop: the set is a character or a few, and the library's search
+// calls out once per character of the text.
+bool IsOneOf(char c, std::string_view set) {
+  for (char s : set) {
+    if (c == s) return true;
+  }
+  return false;
+}
+}  // namespace
+
 std::string_view Trim(std::string_view text, std::string_view blanks) {
-  const auto first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(blanks);
-  return text.substr(first, last - first + 1);
+  std::size_t first = 0;
+  std::size_t end = text.size();
+  while (first < end && IsOneOf(text[first], blanks)) ++first;
+  while (end > first && IsOneOf(text[end - 1], blanks)) --end;
+  return text.substr(first, end - first);
 }
 
 std::string ToUpper(std::string_view text) {
@@ -76,6 +89,15 @@ bool IsValidUtf8(std::string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n) {
+    // Eight plain ASCII characters at a time: most lines are nothing else.
+    if (n - i >= 8) {
+      std::uint64_t eight = 0;
+      std::memcpy(&eight, text.data() + i, 8);
+      if ((eight & 0x8080808080808080ULL) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     const auto c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {
       ++i;

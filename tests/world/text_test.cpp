@@ -30,5 +30,17 @@ TEST(Text, TruncatedSequenceAtTheEndStaysWhole) {
   EXPECT_EQ(CutToCharacters("\xFF\xFFZ", 2), "\xFF\xFF");
 }
 
+// The checks run eight ASCII characters at a time: what lies past the first
+// eight, or straddles them, still counts.
+TEST(Text, TrimAndUtf8CheckHoldPastTheFirstEightCharacters) {
+  EXPECT_EQ(Trim("  K1ABC  ", " "), "K1ABC");
+  EXPECT_EQ(Trim(" \t \r", " \t\r"), "");
+  EXPECT_EQ(Trim("ABC", " "), "ABC");
+  EXPECT_TRUE(IsValidUtf8("1977/11/18|21:05|caf\xC3\xA9"));
+  EXPECT_FALSE(IsValidUtf8("1977/11/18|21:05|caf\xC3"));
+  EXPECT_FALSE(IsValidUtf8("1977/11\xFF/18|21:05"));
+  EXPECT_TRUE(IsValidUtf8("12345678"));
+}
+
 }  // namespace
 }  // namespace tovk
