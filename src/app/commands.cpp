@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/export_check.h"
 #include "app/export_log.h"
 #include "app/game_files.h"
 #include "app/session.h"
@@ -43,7 +44,7 @@ constexpr auto M = ButtonGroup::Macro;
 constexpr auto D = ButtonGroup::Data;
 constexpr auto X = ButtonGroup::Misc;
 
-const std::array<CommandRow, 43> kCommands{{
+const std::array<CommandRow, 44> kCommands{{
     // command, name, caption, hint, group, column, row, picture, menu, menu caption, place,
     // tovk-term's words, function
     {Command::CallCq, "CallCq", "Call CQ", "Call CQ", R, 0, 0, "callcq", Menu::None, nullptr, 0,
@@ -100,8 +101,12 @@ const std::array<CommandRow, 43> kCommands{{
     {Command::ExportAdif, "ExportAdif", "Export ADIF...", "Write the log as an ADIF file",
      std::nullopt, 0, 0, nullptr, Menu::Game, "Export ADIF...", 31, nullptr,
      [](Session& s, Input in) { s.Export(LogFormat::Adif, in.file); }},
+    {Command::ExportCheckReport, "ExportCheckReport", "Export log check report...",
+     "Write the log check of a contest copied by ear as a text file", std::nullopt, 0, 0, nullptr,
+     Menu::Game, "Export log check report...", 32, nullptr,
+     [](Session& s, Input in) { ExportLogCheckReport(s.game(), in.file); }},
     {Command::Results, "Results", "Results...", "The results of the contest so far", std::nullopt,
-     0, 0, nullptr, Menu::Game, "Results...", 32, "results",
+     0, 0, nullptr, Menu::Game, "Results...", 33, "results",
      [](Session& s, Input) { s.ShowResults(); }},
     {Command::Settings, "Settings", "Settings", "Change the settings", std::nullopt, 0, 0, nullptr,
      Menu::Bar, "Settings", 20, nullptr,

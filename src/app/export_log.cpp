@@ -30,11 +30,15 @@ std::optional<std::string> AskForExportFile(Game& g, LogFormat format) {
 
 }  // namespace
 
-std::string ProposedLogName(const std::string& mycall, LogFormat format) {
+std::string CallFileStem(const std::string& mycall) {
   std::string name = mycall.empty() ? std::string("log") : mycall;
   std::replace(name.begin(), name.end(), '/', '-');
   std::replace(name.begin(), name.end(), '\\', '-');
-  return name + (format == LogFormat::Cabrillo ? ".log" : ".adi");
+  return name;
+}
+
+std::string ProposedLogName(const std::string& mycall, LogFormat format) {
+  return CallFileStem(mycall) + (format == LogFormat::Cabrillo ? ".log" : ".adi");
 }
 
 void ExportLog(Game& g, LogFormat format, const std::optional<std::string>& named) {

@@ -12,6 +12,10 @@ namespace tovk {
 
 enum class LogFormat { Cabrillo, Adif };
 
+// The own callsign as the start of a file's name: "K1ABC", a "/" or a backslash
+// becoming "-" ("K1ABC-3"); "log" without a callsign.
+std::string CallFileStem(const std::string& mycall);
+
 // The name the save dialog proposes: the own callsign with the format's
 // extension, "K1ABC.log" / "K1ABC.adi"; a "/" in the callsign becomes "-".
 std::string ProposedLogName(const std::string& mycall, LogFormat format);

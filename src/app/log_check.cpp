@@ -1,6 +1,7 @@
 // Checking the contacts copied by ear against what the stations sent.
 #include "app/log_check.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -64,20 +65,40 @@ std::string MistakeName(Part part) {
   }
 }
 
+// "Penalties 2: one contact for each busted call (QSO 3, QSO 9)".
+std::string PenaltiesLine(const LogCheck& check) {
+  std::string line = "Penalties " + std::to_string(check.penalties);
+  if (check.penalties == 0) return line;
+  line += ": one contact for each busted call (";
+  bool first = true;
+  for (const RemovedContact& removed : check.removed) {
+    if (removed.why != Removal::BustedCall) continue;
+    line += (first ? "QSO " : ", QSO ") + std::to_string(removed.contact.serial);
+    first = false;
+  }
+  return line + ")";
+}
+
 }  // namespace
 
 LogCheck CheckLogCopiedByEar(const Game& g) {
   LogCheck check;
-  const int contacts = g.log.Mynumber > 1 ? g.log.Mynumber - 1 : 0;
-  check.claimedScore = 2 * contacts * g.log.SectionsWorked;
+  check.claimedContacts = g.log.Mynumber > 1 ? g.log.Mynumber - 1 : 0;
+  check.claimedSections = g.log.SectionsWorked;
+  check.claimedScore = 2 * check.claimedContacts * check.claimedSections;
 
-  // Each contact copied by ear, by its serial number: whether it is correct
-  // and the section it counts for.
-  std::map<int, std::optional<std::string>> byEar;
+  // Each contact copied by ear, by its serial number: the parts logged wrong
+  // and the section the station really sent.
+  struct ByEar {
+    std::vector<CopyMistake> mistakes;
+    std::string section;
+  };
+  std::map<int, ByEar> byEar;
   int partsRight = 0;
   for (const EarCopiedContact& contact : EarCopiedContacts(g.log.book)) {
     ++check.checked;
-    bool correct = true;
+    ByEar& ear = byEar[contact.serial];
+    ear.section = SectionName(contact.sent.section);
     for (Part part : kCheckedParts) {
       const std::string& logged = PartOf(contact.logged, part);
       const std::string& sent = PartOf(contact.sent, part);
@@ -85,35 +106,52 @@ LogCheck CheckLogCopiedByEar(const Game& g) {
         ++partsRight;
         continue;
       }
-      correct = false;
-      check.mistakes.push_back({contact.serial, part, logged, sent});
+      ear.mistakes.push_back({contact.serial, part, logged, sent});
     }
-    if (correct) ++check.correct;
-    byEar[contact.serial] =
-        correct ? std::optional<std::string>(SectionName(contact.sent.section)) : std::nullopt;
+    if (ear.mistakes.empty()) ++check.correct;
+    check.mistakes.insert(check.mistakes.end(), ear.mistakes.begin(), ear.mistakes.end());
   }
   if (check.checked > 0) {
     const int parts = check.checked * static_cast<int>(kCheckedParts.size());
     check.accuracy = (partsRight * 100 + parts / 2) / parts;
   }
 
-  // The checked score goes through the log as it stands: a contact not
-  // copied by ear counts as logged, one that cannot be read not at all.
-  int counted = 0;
+  // The checkers go through the log as it stands: a callsign logged before
+  // is a duplicate whatever was copied; a contact not copied by ear counts
+  // as logged, one that cannot be read not at all.
+  std::map<std::string, int> firstWorked;  // callsign logged: the serial that logged it first
   std::set<std::string> sections;
   for (const LoggedContact& contact : ReadableContacts(g.log.book).contacts) {
-    const auto ear = byEar.find(contact.serial);
-    if (ear == byEar.end()) {
-      ++counted;
-      sections.insert(SectionName(contact.section));
+    const auto [first, isNew] = firstWorked.emplace(contact.call, contact.serial);
+    if (!isNew) {
+      check.removed.push_back({contact, Removal::Duplicate, {}, {}, first->second});
       continue;
     }
-    if (!ear->second) continue;
-    ++counted;
-    sections.insert(*ear->second);
+    const auto ear = byEar.find(contact.serial);
+    if (ear == byEar.end() || ear->second.mistakes.empty()) {
+      ++check.checkedContacts;
+      sections.insert(ear == byEar.end() ? SectionName(contact.section) : ear->second.section);
+      continue;
+    }
+    const std::vector<CopyMistake>& mistakes = ear->second.mistakes;
+    const auto busted = std::find_if(mistakes.begin(), mistakes.end(),
+                                     [](const CopyMistake& m) { return m.part == Part::Call; });
+    if (busted != mistakes.end()) {
+      ++check.penalties;
+      check.removed.push_back({contact, Removal::BustedCall, busted->right, {}, 0});
+      continue;
+    }
+    check.removed.push_back({contact, Removal::IncorrectExchange, {}, mistakes, 0});
   }
-  check.checkedScore = 2 * counted * static_cast<int>(sections.size());
+  check.checkedSections = static_cast<int>(sections.size());
+  check.checkedScore =
+      2 * std::max(0, check.checkedContacts - check.penalties) * check.checkedSections;
   return check;
+}
+
+int RemovedCount(const LogCheck& check, Removal why) {
+  return static_cast<int>(std::count_if(check.removed.begin(), check.removed.end(),
+                                        [why](const RemovedContact& r) { return r.why == why; }));
 }
 
 std::vector<std::string> LogCheckLines(const LogCheck& check) {
@@ -124,6 +162,15 @@ std::vector<std::string> LogCheckLines(const LogCheck& check) {
                   std::to_string(check.accuracy) + "%");
   lines.push_back("Checked score " + FormatScore(check.checkedScore) + " (claimed " +
                   FormatScore(check.claimedScore) + ")");
+  lines.push_back("Claimed " + std::to_string(check.claimedContacts) + " contacts, " +
+                  std::to_string(check.claimedSections) + " sections; checked " +
+                  std::to_string(check.checkedContacts) + " contacts, " +
+                  std::to_string(check.checkedSections) + " sections");
+  lines.push_back(
+      "Removed: busted calls " + std::to_string(RemovedCount(check, Removal::BustedCall)) +
+      ", incorrect exchanges " + std::to_string(RemovedCount(check, Removal::IncorrectExchange)) +
+      ", duplicates " + std::to_string(RemovedCount(check, Removal::Duplicate)));
+  lines.push_back(PenaltiesLine(check));
   for (const CopyMistake& mistake : check.mistakes) {
     lines.push_back("QSO " + std::to_string(mistake.serial) + " " + MistakeName(mistake.part) +
                     " " + (mistake.logged.empty() ? "-" : mistake.logged) + ", right " +

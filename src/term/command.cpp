@@ -152,14 +152,19 @@ TermCommand ParseSet(TermCommand command, const std::string& arguments) {
   return command;
 }
 
-// "export cabrillo FILE" / "export adif FILE": the file name as typed.
+// "export cabrillo FILE" / "export adif FILE" / "export check FILE": the
+// file name as typed.
 TermCommand ParseExport(TermCommand command, const std::string& arguments) {
   auto [format, file] = SplitFirstWord(arguments);
   const std::string which = ToLower(format);
-  if ((which != "cabrillo" && which != "adif") || file.empty())
-    return Invalid(std::move(command), "export needs cabrillo or adif and a file name");
+  const std::optional<Command> exported = which == "cabrillo" ? Command::ExportCabrillo
+                                          : which == "adif"   ? Command::ExportAdif
+                                          : which == "check"  ? Command::ExportCheckReport
+                                                              : std::optional<Command>();
+  if (!exported || file.empty())
+    return Invalid(std::move(command), "export needs cabrillo, adif or check and a file name");
   command.kind = CommandKind::Run;
-  command.command = which == "cabrillo" ? Command::ExportCabrillo : Command::ExportAdif;
+  command.command = *exported;
   command.input.file = file;
   return command;
 }

@@ -34,6 +34,7 @@ enum class Command : std::uint8_t {
   // Menu entries without a button.
   ExportCabrillo,
   ExportAdif,
+  ExportCheckReport,  // the log check report of a contest copied by ear
   Results,
   Settings,
   Help,

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/log_check.h"
+#include "app/log_check_report.h"
 #include "app/session.h"
 #include "engine/actions.h"
 #include "persist/temp_folder.h"
@@ -102,6 +103,9 @@ TEST_F(CopyByEarTest, heardNotShownUntilLoggedThenCheckedAndKeptThroughSaveResto
             (std::vector<std::string>{
                 "Log check: 1 contacts copied by ear, 0 correct, accuracy 60%",
                 "Checked score 0 (claimed 2)",
+                "Claimed 1 contacts, 1 sections; checked 0 contacts, 0 sections",
+                "Removed: busted calls 1, incorrect exchanges 0, duplicates 0",
+                "Penalties 1: one contact for each busted call (QSO 1)",
                 "QSO 1 busted call K2BD, right K2BB",
                 "QSO 1 wrong check 52, right 53",
             }));
@@ -154,6 +158,32 @@ TEST_F(CopyByEarTest, turningCopyByEarOffShowsWhatWasKeptBackAndLogsAsBefore) {
   session->Run(Command::Results);
   EXPECT_EQ(screen.logChecks.back().checked, 0);
   EXPECT_TRUE(LogCheckLines(screen.logChecks.back()).empty());
+}
+
+// The log check report: none without a contact copied by ear; written to the
+// file named, after asking before it replaces one.
+TEST_F(CopyByEarTest, theCheckReportIsWrittenOnlyForAContestCopiedByEarAndAsksBeforeReplacing) {
+  auto session = Started();
+  Game& g = session->game();
+  testing::RestoreLogbook(g, {"1977/11/18|21:05|K1AA      | 40|    7| A | 12| CT  |    1"});
+  session->Run(Command::ExportCheckReport, {Field::Number, "", "check.txt"});
+  EXPECT_EQ(screen.messages.back(),
+            "No contact was copied by ear: a log check report needs a contest copied by ear");
+  EXPECT_FALSE(fs::exists(folder / "check.txt"));
+
+  g.log.book[0].contact.sent = ExchangeText{"7", "A", "K1AB", "12", "CT"};
+  testing::WriteBytes(folder / "check.txt", "kept\n");
+  screen.answers = {false};
+  session->Run(Command::ExportCheckReport, {Field::Number, "", "check.txt"});
+  EXPECT_EQ(screen.questions.back(), "check.txt exists, overwrite ?");
+  EXPECT_EQ(ReadBytes(folder / "check.txt"), "kept\n");
+
+  screen.answers = {true};
+  screen.files = {(folder / "check.txt").string()};
+  session->Run(Command::ExportCheckReport);  // no file named: the player is asked
+  EXPECT_EQ(screen.fileRequests.back().fileName, "Q1AAA-check.txt");
+  EXPECT_EQ(screen.messages.back(), "Wrote the log check report to check.txt");
+  EXPECT_EQ(ReadBytes(folder / "check.txt"), LogCheckReport(CheckLogCopiedByEar(g), "Q1AAA"));
 }
 
 // Saved in the middle of a contact, by hand or in the recovery copy: the

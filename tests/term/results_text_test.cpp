@@ -60,12 +60,13 @@ TEST(ParseExport, takesAFormatAndAFileName) {
   EXPECT_EQ(cabrillo.command, Command::ExportCabrillo);
   EXPECT_EQ(cabrillo.input.file, "my log.log");
   EXPECT_EQ(ParseCommand("export adif k.adi").command, Command::ExportAdif);
+  EXPECT_EQ(ParseCommand("export check k.txt").command, Command::ExportCheckReport);
   EXPECT_EQ(ParseCommand("results").command, Command::Results);
   for (const char* wrong : {"export", "export adif", "export csv k.csv"}) {
     const TermCommand command = ParseCommand(wrong);
     EXPECT_EQ(command.kind, CommandKind::Invalid) << wrong;
     EXPECT_EQ(command.error,
-              std::string("export needs cabrillo or adif and a file name: ") + wrong);
+              std::string("export needs cabrillo, adif or check and a file name: ") + wrong);
   }
 }
 

@@ -255,7 +255,7 @@ def after_the_contest(program, folder, failures):
     check(failures, ["export cabrillo over.log", "n"], EXACT,
           ["ask | over.log exists, overwrite ?"], term.step(["export cabrillo over.log", "n"]))
     check(failures, ["export dbase x"], EXACT,
-          ["err | export needs cabrillo or adif and a file name: export dbase x"],
+          ["err | export needs cabrillo, adif or check and a file name: export dbase x"],
           term.step(["export dbase x"]))
     term.finish([])
 

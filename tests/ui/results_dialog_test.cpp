@@ -130,12 +130,19 @@ void ResultsDialogTest::summaryShowsFiguresBandsNeededSectionsAndHistory() {
   check.checked = 2, check.correct = 1, check.accuracy = 90;
   check.claimedScore = 12, check.checkedScore = 4;
   check.mistakes = {{3, Part::Call, "K1ABD", "K1ABC"}};
+  check.claimedContacts = 3, check.claimedSections = 2;
+  check.checkedContacts = 2, check.checkedSections = 2, check.penalties = 1;
+  check.removed = {{LoggedContact{.call = "K1ABD", .serial = 3}, Removal::BustedCall, "K1ABC"}};
   std::vector<PracticeRun> checkedRuns = runs;
   checkedRuns[1].accuracy = 90, checkedRuns[1].checkedScore = 1234;
   dialog.SetResults(summary, checkedRuns, check);
   QCOMPARE(dialog.LogCheckText(),
            QStringLiteral("Log check: 2 contacts copied by ear, 1 correct, accuracy 90%\n"
-                          "Checked score 4 (claimed 12)\nQSO 3 busted call K1ABD, right K1ABC"));
+                          "Checked score 4 (claimed 12)\n"
+                          "Claimed 3 contacts, 2 sections; checked 2 contacts, 2 sections\n"
+                          "Removed: busted calls 1, incorrect exchanges 0, duplicates 0\n"
+                          "Penalties 1: one contact for each busted call (QSO 3)\n"
+                          "QSO 3 busted call K1ABD, right K1ABC"));
   QCOMPARE(table->item(1, 9)->text(), QStringLiteral("90%"));
   QCOMPARE(table->item(1, 10)->text(), QStringLiteral("1,234"));
   QVERIFY(table->item(0, 9)->text().isEmpty());

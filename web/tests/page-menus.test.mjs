@@ -1,6 +1,7 @@
 // The page's menus, settings dialog and views in headless Chromium: the
 // settings take effect in the game and on the page; the exports download
-// the very file tovk-term writes; the results, keys, help and about views
+// the very file tovk-term writes (a game not copied by ear has no log check
+// report); the results, keys, help and about views
 // open beside the game; Auto CQ calls by itself until Esc; Exit ends the game
 // and leaves no recovery copy.
 import assert from 'node:assert/strict';
@@ -109,6 +110,9 @@ test('the exports download the files tovk-term writes for the same game', async 
     }
     assert.match(file, /AK3VLB/);
   }
+  // Not copied by ear: no log check report, and the entry says so.
+  await menu(page, 'Game', 'Export log check report...');
+  await answerBox(page, 'No contact was copied by ear: a log check report needs a contest copied by ear', 'OK');
   await page.close();
 });
 
