@@ -249,9 +249,13 @@ std::string TablesJson(const Game& g) {
   return out.Text();
 }
 
-std::string ResultsJson(const ResultsSummary& results, const std::vector<PracticeRun>& history) {
+std::string ResultsJson(const ResultsSummary& results, const LogCheck& check,
+                        const std::vector<PracticeRun>& history) {
   JsonOut out;
   out.Open('{');
+  out.Name("logCheck").Open('[');
+  for (const std::string& line : LogCheckLines(check)) out.String(line);
+  out.Close(']');
   out.Name("contacts").Number(results.contacts);
   out.Name("sections").Number(results.sections);
   out.Name("scoreText").String(results.scoreText);
@@ -288,6 +292,8 @@ std::string ResultsJson(const ResultsSummary& results, const std::vector<Practic
     out.Name("dupes").Number(run.dupes);
     out.Name("lids").Number(run.lids);
     out.Name("operatingTime").String(run.operatingTime);
+    out.Name("copied").String(run.accuracy ? std::to_string(*run.accuracy) + '%' : std::string());
+    out.Name("checked").String(run.checkedScore ? FormatScore(*run.checkedScore) : std::string());
     out.Close('}');
   }
   out.Close(']');
