@@ -171,6 +171,7 @@ void WriteSettingRows(JsonOut& out) {
     out.Name("start").Number(row.start);
     out.Name("minimum").Number(row.minimum);
     out.Name("maximum").Number(row.maximum);
+    out.Name("step").Number(row.step);
     out.Name("choices").Open('[');
     for (const SettingChoice& choice : row.choices) {
       out.Open('{').Name("caption").String(choice.caption);
@@ -315,6 +316,16 @@ std::string SettingsJson(const GameState& s) {
   out.Name("assist").Bool(s.options.Assist);
   out.Name("silentMode").Bool(s.options.SilentMode);
   out.Name("autoSave").Bool(s.options.AutoSave);
+  const SoundOptions& sound = s.options.Sound;
+  out.Name("sound").Open('{');
+  out.Name("on").Bool(sound.on);
+  out.Name("volume").Number(sound.volume);
+  out.Name("noise").Number(sound.noise);
+  out.Name("filter").String(sound.filter);
+  out.Name("speechRate").Number(sound.speechRate);
+  out.Name("copyByEar").Bool(sound.copyByEar);
+  out.Name("monitor").Bool(sound.monitor);
+  out.Close('}');
   out.Name("colours").Open('[');
   for (int item = 0; item < kColourItemCount; ++item)
     out.Number(ColourOf(s, static_cast<ColourItem>(item)).Hex());

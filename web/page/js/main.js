@@ -79,7 +79,7 @@ async function start() {
     isOwn: () => storage.has('TOVK.SS'),
     keep: (bytes) => storage.put('TOVK.SS', bytes),
     forget: () => storage.remove('TOVK.SS'),
-  });
+  }, undefined, (picked) => sound.preview(picked));
   // The game's screen: the window draws, the boxes ask, the views show.
   Object.assign(page, {
     appendLine: (textWindow, text) => mainWindow.appendLine(textWindow, text),

@@ -55,6 +55,11 @@ export class PageSound {
     else this.context.suspend().catch(() => {});
   }
 
+  // The settings dialog's Sound page as it is being set: heard at once.
+  preview({ on, monitor, noise, filter, speechRate, volume }) {
+    this.showSound(on, monitor, `${noise} ${filter} ${speechRate} ${volume}`);
+  }
+
   hear(line) {
     if (!this.playing()) return;
     this.speech.postMessage({ line, settings: this.settings, generation: this.generation });
@@ -164,8 +169,8 @@ export class PageSound {
     this.say(`No sound: ${why}`);
   }
 
+  // The line keeps its height, so nothing moves under the pointer.
   say(text) {
     this.line.textContent = text;
-    this.line.hidden = text === '';
   }
 }
