@@ -51,10 +51,16 @@ EMSCRIPTEN_KEEPALIVE int tovk_speech_start() {
   engine = std::make_unique<tovk::web::PageSpeechEngine>();
   if (!engine->Ready()) return 0;
   renderer.emplace(*engine, renderSettings);
-  // The engine's first words take it far longer than any after: said here,
-  // before any station needs them.
+  // The engine's first words take it far longer than any after, and the
+  // browser compiles espeak-ng's script to its fastest only once it has run
+  // a while: an exchange is said here in a few voices, before any station
+  // needs them.
   std::vector<std::int16_t> warmUp;
-  engine->Say("ready", StationVoice("W1AW"), warmUp);
+  for (const char* call : {"W1AW", "K6XX", "N5DX"}) {
+    engine->Say("quebec one alpha alpha alpha, you are one two three, alpha, check six eight",
+                StationVoice(call), warmUp);
+    warmUp.clear();
+  }
   return 1;
 }
 

@@ -218,7 +218,10 @@ export class Views {
       body.append(element('div', { className: 'title', textContent: 'Tovk - Incremental release' }),
         element('div', { textContent: 'Version 1.0' }),
         element('p', { textContent: 'Free software under the GNU General Public License, version 3 ' +
-          'or later (GPL-3.0-or-later).' }));
+          'or later (GPL-3.0-or-later).' }),
+        element('p', {}, 'The stations speak with eSpeak NG, compiled for the browser, under the GNU ' +
+          'General Public License, version 3 or later; its licence lies beside its files: ',
+        element('a', { href: 'espeak/COPYING', target: '_blank', textContent: 'espeak/COPYING' }), '.'));
     });
     showView(this.about);
   }
