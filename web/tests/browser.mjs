@@ -111,6 +111,10 @@ export async function openSite(folder, browserOptions = {}) {
       await page.screenshot({ path: file });
       return file;
     },
+    // The server goes away, as the network does.
+    stopServing() {
+      server.kill();
+    },
     async close() {
       await browser.close();
       server.kill();

@@ -4,7 +4,8 @@
 // the player's cuts it off and Sound off (F12) silences the sink. Copied by
 // ear, the contact's lines are "(heard)" until it is logged and the results
 // show the log check. Speech files that fail to load: the game goes on and
-// one line says why.
+// one line says why. Once loaded, the page and its sound play with the
+// server gone.
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -129,5 +130,27 @@ test('speech files that fail to load: the game goes on silent and one line says 
   } finally {
     await broken.close();
     rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+test('once loaded, the page and its sound play with the server gone', async () => {
+  const offline = await openSite(pageFolder);
+  try {
+    const page = await offline.open('?seed=1');
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null && window.tovkSound.speechStarted,
+      { timeout: 30_000 });
+    offline.stopServing();
+    await page.reload();
+    await page.waitForSelector('html[data-state="playable"]');
+    await page.waitForFunction(() => window.tovkSound.speechStarted || window.tovkSound.problem, { timeout: 30_000 });
+    assert.equal(await page.evaluate(() => window.tovkSound.problem), '');
+    await page.click('#section-map');
+    const clicked = await page.evaluate(() => performance.timeOrigin + performance.now());
+    await press(page, 'Call CQ');
+    await speechHandedAfter(page, clicked);
+    assert.deepEqual(await linesOf(page, 'Incoming'), ['FREQUENCY IS IN USE OM']);
+    await page.close();
+  } finally {
+    await offline.close();
   }
 });

@@ -125,8 +125,10 @@ async function start() {
   await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted, 0)));
   performance.mark('tovk-playable');
   document.documentElement.dataset.state = 'playable';
-  // The sound's files load now, after the first frame.
+  // The sound's files load now, after the first frame, and the page is kept
+  // for playing offline.
   sound.prepare();
+  navigator.serviceWorker?.register('service-worker.js').catch(() => {});
   await calls.call('tovk_offer_recovery', null);
 }
 
