@@ -5,7 +5,8 @@
 // the player's has cut it off meanwhile. The speech is made here, never on
 // the page's thread, so a button never waits for it.
 // Messages in: {band: port to the band worker}, {line, settings, generation},
-// {cut: generation}. Out: {started: true} or {problem: text}.
+// {cut: generation}, the benchmark's {measure}. Out: {started: true} or
+// {problem: text}, {measured: speed}.
 import createSound from '../tovk-sound.js';
 
 const espeakFolder = new URL('../espeak/', import.meta.url);
@@ -114,7 +115,22 @@ async function start() {
   for (const line of waiting.splice(0)) render(line);
 }
 
+// The benchmark's question: how fast `lines` are made into sound here, in
+// seconds of sound per second of this worker's time (it does nothing else).
+function measure({ lines, settings, rounds }) {
+  let seconds = 0;
+  const start = performance.now();
+  for (let round = 0; round < rounds; ++round) {
+    for (const line of lines) {
+      if (sound.ccall('tovk_speech_render', 'number', ['string', 'string'], [line, settings]) === 0) continue;
+      seconds += sound._tovk_speech_length() / 22050;
+    }
+  }
+  postMessage({ measured: seconds / ((performance.now() - start) / 1000) });
+}
+
 onmessage = ({ data }) => {
+  if (data.measure && sound) measure(data.measure);
   if (data.band) band = data.band;
   if (data.cut !== undefined) {
     generation = data.cut;
