@@ -62,13 +62,13 @@ test('the band plays, a station speaks over it, a transmission cuts it off, Soun
   await press(page, 'Call CQ');
   await speechHandedAfter(page, secondCq);
   await sleep(500);
-  const repeat = Date.now();
   await press(page, 'Repeat');
+  const repeat = await page.evaluate(() => window.tovkSound.cutAt);
   await sleep(1300);
   const off = Date.now();
   await page.keyboard.press('F12');
   await idle(page);
-  await sleep(1000);
+  await sleep(1500);
 
   const { samples, at } = recording.take();
   const bed = loudness(samples, at(firstCq) - samplesIn(1000), at(firstCq));
@@ -79,7 +79,7 @@ test('the band plays, a station speaks over it, a transmission cuts it off, Soun
   const afterCut = loudest(samples, at(repeat) + samplesIn(300), at(repeat) + samplesIn(1200));
   assert.ok(beforeCut > 3 * bed, `the answer under way (${beforeCut}) before Repeat`);
   assert.ok(afterCut < 2 * bed, `only the noise (${afterCut}, bed ${bed}) after Repeat`);
-  const silent = loudest(samples, at(off) + samplesIn(500), at(off) + samplesIn(1000));
+  const silent = loudest(samples, at(off) + samplesIn(700), at(off) + samplesIn(1400));
   assert.ok(silent < 5, `the sink silent after Sound off (${silent})`);
   assert.deepEqual(site.consoleErrors, []);
   await page.close();

@@ -31,8 +31,10 @@ export class PageSound {
     this.audioStarting = false;
     this.speechStarted = false;
     this.hintShown = false;
-    // For tests and the benchmark: when speech last reached the worklet.
+    // For tests and the benchmark: when speech last reached the worklet, and
+    // when a transmission last cut the band off.
     this.speechHanded = 0;
+    this.cutAt = 0;
     this.gesture = () => this.startAudio();
   }
 
@@ -68,6 +70,7 @@ export class PageSound {
   transmit(line) {
     if (!this.playing()) return;
     this.generation += 1;
+    this.cutAt = performance.timeOrigin + performance.now();
     this.speech.postMessage({ cut: this.generation });
     this.band.postMessage({ cut: this.generation });
     if (line) this.speech.postMessage({ line, settings: this.settings, generation: this.generation });
@@ -117,6 +120,11 @@ export class PageSound {
   // With the sound on, the first click or key starts it.
   offerStart() {
     if (!this.on || this.context || this.audioStarting || this.problem || !this.speech) return;
+    // Turned on by a click or key (Game, "Sound on/off", F12): it starts now.
+    if (navigator.userActivation?.isActive) {
+      this.startAudio();
+      return;
+    }
     window.addEventListener('pointerdown', this.gesture, { capture: true, once: true });
     window.addEventListener('keydown', this.gesture, { capture: true, once: true });
     if (this.hintShown) return;
