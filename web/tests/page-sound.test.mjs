@@ -22,9 +22,8 @@ const samplesIn = (ms) => Math.round((ms / 1000) * sampleRate);
 let pulse;
 let site;
 before(async () => {
-  if (!pulseAvailable()) return;
-  pulse = await startPulse();
-  site = await openSite(pageFolder, { env: pulse.env, sound: true });
+  if (pulseAvailable()) pulse = await startPulse();
+  site = await openSite(pageFolder, pulse ? { env: pulse.env, sound: true } : {});
 });
 after(async () => {
   await site?.close();
@@ -85,7 +84,7 @@ test('the band plays, a station speaks over it, a transmission cuts it off, Soun
   await page.close();
 });
 
-test('copied by ear, the lines are "(heard)" until the contact is logged, and the results check the log', { skip: !pulseAvailable() }, async () => {
+test('copied by ear, the lines are "(heard)" until the contact is logged, and the results check the log', async () => {
   const page = await site.open('?seed=1');
   await press(page, 'Settings');
   const settings = await page.waitForSelector(aria('Settings', 'dialog'));
