@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""The layers hold: every #include "layer/..." in src/ and web/wasm/ names a
-layer the including file's layer may use. A file that breaks the rule is
-named with its line and the layer it may not include.
+"""The layers hold: every #include "layer/..." in src/, web/wasm/ and
+web/sound/ names a layer the including file's layer may use. A file that
+breaks the rule is named with its line and the layer it may not include.
 
 Usage: layer_includes_test.py [repository folder]   (default: beside tests/)
 """
@@ -19,11 +19,13 @@ ALLOWED = {
     "ui": {"app", "world", "audio"},
     "term": {"app", "world", "audio"},
     "wasm": {"app", "world", "audio"},
+    # The page's sound workers: the sound library alone, no game.
+    "sound": {"world", "audio"},
 }
 
 # The folders scanned, each with the layer its files belong to (None: the
 # first folder under src/ names it).
-SCANNED = [("src", None), ("web/wasm", "wasm")]
+SCANNED = [("src", None), ("web/wasm", "wasm"), ("web/sound", "sound")]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([A-Za-z_]+)/')
 SOURCE_SUFFIXES = {".h", ".cpp"}
@@ -67,7 +69,8 @@ def check_rule():
     """The rule itself, on a few cases that must go each way."""
     cases = [("persist", "engine", False), ("persist", "world", True), ("ui", "persist", False),
              ("term", "engine", False), ("wasm", "app", True), ("app", "persist", True),
-             ("world", "engine", False), ("audio", "app", False), ("engine", "engine", True)]
+             ("world", "engine", False), ("audio", "app", False), ("engine", "engine", True),
+             ("sound", "app", False), ("sound", "audio", True)]
     return [f"rule: {layer} including {included} should be {'allowed' if allowed else 'refused'}"
             for layer, included, allowed in cases if may_include(layer, included) != allowed]
 

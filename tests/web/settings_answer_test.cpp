@@ -12,9 +12,10 @@ TEST(SettingsAnswerTest, eachLineIsOneChangeInTheOrderGiven) {
   const WindowLook look;
   const SettingsAnswer answer = ReadSettingsAnswer(
       "power 1000\nsectionposition R\nautoclear 0\nsilentmode 1\ncolour 6 255\n"
-      "font 2 -15 1 0 1 0 Liberation Mono\ntimeout 0 20\nstation K1ABC\t77",
+      "font 2 -15 1 0 1 0 Liberation Mono\ntimeout 0 20\nstation K1ABC\t77\n"
+      "sound 1 60 45 off 150 1 0",
       look);
-  ASSERT_EQ(answer.changes.size(), 8u);
+  ASSERT_EQ(answer.changes.size(), 9u);
   EXPECT_FALSE(answer.chooseSavedGameFile);
   EXPECT_EQ(answer.changes[0].power, Power::High1000);
   EXPECT_EQ(answer.changes[1].sectionMapRight, true);
@@ -37,6 +38,13 @@ TEST(SettingsAnswerTest, eachLineIsOneChangeInTheOrderGiven) {
   ASSERT_TRUE(answer.changes[7].ownStation);
   EXPECT_EQ(answer.changes[7].ownStation->callsign, "K1ABC");
   EXPECT_EQ(answer.changes[7].ownStation->check, "77");
+  ASSERT_TRUE(answer.changes[8].sound);
+  const SoundOptions& sound = *answer.changes[8].sound;
+  EXPECT_TRUE(sound.on && sound.copyByEar && !sound.monitor);
+  EXPECT_EQ(sound.volume, 60);
+  EXPECT_EQ(sound.noise, 45);
+  EXPECT_EQ(sound.filter, "off");
+  EXPECT_EQ(sound.speechRate, 150);
 }
 
 TEST(SettingsAnswerTest, choosingTheSavedGameFileIsAskedForWithoutAChange) {
@@ -70,7 +78,11 @@ TEST(SettingsAnswerTest, linesNotUnderstoodOrOutOfRangeChangeNothing) {
                            "debug 1",
                            "nonsense",
                            "power 1000 ",
-                           "colour 0 12abc"}) {
+                           "colour 0 12abc",
+                           "sound 1 60 45 1.9 150 1 0",
+                           "sound 1 60 45 off 40 1 0",
+                           "sound 1 101 45 off 150 1 0",
+                           "sound 1 60 45 off 150 1"}) {
     const SettingsAnswer answer = ReadSettingsAnswer(line, WindowLook{});
     EXPECT_TRUE(answer.changes.empty()) << '"' << line << '"';
     EXPECT_FALSE(answer.chooseSavedGameFile) << line;

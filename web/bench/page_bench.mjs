@@ -14,7 +14,9 @@ const loads = Number(loadsText);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const kB = (bytes) => `${(bytes / 1024).toFixed(1)} kB`;
 
-// Where each file the page loads counts.
+// Where each file the page loads counts; the sound's files, fetched after
+// the first frame, are left out (web/bench/page_sound_bench.mjs counts them).
+const soundFile = (path) => /^\/(tovk-sound\.|espeak\/|offline-files\.json|service-worker\.js|js\/(speech-worker|band-worker|band-worklet)\.js)/.test(path);
 function partOf(path) {
   if (path.endsWith('.wasm')) return 'WebAssembly (tovk.wasm)';
   if (path === '/tovk.js') return 'Emscripten script (tovk.js)';
@@ -38,6 +40,7 @@ try {
     if (load === 0) {
       page.on('response', async (response) => {
         const path = new URL(response.url()).pathname;
+        if (soundFile(path)) return;
         const bytes = (await response.buffer().catch(() => Buffer.alloc(0))).length;
         sizes.set(path, bytes);
       });

@@ -56,20 +56,24 @@ export function serve(folder, port = 0) {
   });
 }
 
-export async function launchChromium(moreFlags = []) {
+// `env`: more environment for the browser; with `sound`, it plays sound
+// (puppeteer mutes it otherwise).
+export async function launchChromium(moreFlags = [], { env = {}, sound = false } = {}) {
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: [...chromiumFlags, ...moreFlags],
     defaultViewport: { width: 1024, height: 768 },
+    env: { ...process.env, ...env },
+    ignoreDefaultArgs: sound ? ['--mute-audio'] : [],
   });
 }
 
-export async function openSite(folder) {
+export async function openSite(folder, browserOptions = {}) {
   const { server, url } = await serve(folder);
   let browser;
   try {
-    browser = await launchChromium();
+    browser = await launchChromium([], browserOptions);
   } catch (error) {
     server.kill();
     throw error;
@@ -106,6 +110,10 @@ export async function openSite(folder) {
       const file = join(shots, `${name}.png`);
       await page.screenshot({ path: file });
       return file;
+    },
+    // The server goes away, as the network does.
+    stopServing() {
+      server.kill();
     },
     async close() {
       await browser.close();

@@ -139,7 +139,7 @@ test('results, keys, help and about open beside the game', async () => {
 
   await menu(page, 'Help', 'About Tovk');
   const about = await page.waitForSelector(aria('About Tovk', 'dialog'));
-  assert.match(await about.evaluate((box) => box.textContent), /Tovk - Incremental release.*Version 1\.0.*GPL-3\.0-or-later/s);
+  assert.match(await about.evaluate((box) => box.textContent), /Tovk - Incremental release.*Version 1\.0.*GPL-3\.0-or-later.*eSpeak NG.*espeak\/COPYING/s);
   await page.close();
 });
 

@@ -51,6 +51,9 @@ EM_JS(void, tovk_page_show_about, (), { Module.page.showAbout(); });
 EM_JS(void, tovk_page_show_look, (const char* json), {
   Module.page.showLook(JSON.parse(UTF8ToString(json)));
 });
+EM_JS(void, tovk_page_replace_line, (int place, const char* line), {
+  Module.page.replaceIncomingLine(place, UTF8ToString(line));
+});
 EM_JS(void, tovk_page_move_focus, (int forward), { Module.page.moveFocus(forward !== 0); });
 
 // The boxes: the call waits for the player's answer.
@@ -175,11 +178,30 @@ void PageFrontEnd::EndProgram() {
   tovk_page_end();
 }
 
-// The page has no sound yet, so no contact is copied by ear there and its log
-// check is always empty.
-void PageFrontEnd::ShowResults(const ResultsSummary& results, const LogCheck& /*check*/,
+void PageFrontEnd::ShowResults(const ResultsSummary& results, const LogCheck& check,
                                const std::vector<PracticeRun>& history) {
-  tovk_page_show_results(ResultsJson(results, history).c_str());
+  tovk_page_show_results(ResultsJson(results, check, history).c_str());
+}
+
+void PageFrontEnd::HearTransmission(const Transmission& said, const std::string& shown) {
+  AppendLine(TextWindow::Incoming, shown);
+  if (game_ != nullptr) sound_.Hear(said, *game_);
+}
+
+void PageFrontEnd::Transmit(const Transmission& said, const std::string& line) {
+  AppendLine(TextWindow::Outgoing, line);
+  if (game_ != nullptr) sound_.Transmit(said, *game_);
+}
+
+// Copied by ear, the contact's lines take the place of their "(heard)".
+void PageFrontEnd::RevealLines(const std::vector<HiddenLine>& lines) {
+  for (const HiddenLine& line : lines) {
+    if (line.place >= 0) tovk_page_replace_line(line.place, line.text.c_str());
+  }
+}
+
+void PageFrontEnd::ShowSound(const SoundOptions& sound) {
+  sound_.Show(sound);
 }
 
 void PageFrontEnd::ShowHelp(HelpTopic topic) {

@@ -7,6 +7,7 @@
 
 #include "app/front_end.h"
 #include "app/settings_change.h"
+#include "page_sound.h"
 
 namespace tovk::web {
 
@@ -14,6 +15,9 @@ class PageFrontEnd final : public FrontEnd {
  public:
   // The settings the dialog's changes are applied to.
   void Attach(SettingsEditor& settings) { settings_ = &settings; }
+  // The game whose state the sound plans its lines from.
+  void AttachGame(const GameState& game) { game_ = &game; }
+  PageSound& Sound() { return sound_; }
 
   // --- Screen ---
   void AppendLine(TextWindow textWindow, const std::string& line) override;
@@ -43,9 +47,15 @@ class PageFrontEnd final : public FrontEnd {
   void ShowAbout() override;
   void ShowLook(const WindowLook& look) override;
   void MoveFocus(FocusMove move) override;
+  void HearTransmission(const Transmission& said, const std::string& shown) override;
+  void Transmit(const Transmission& said, const std::string& line) override;
+  void RevealLines(const std::vector<HiddenLine>& lines) override;
+  void ShowSound(const SoundOptions& sound) override;
 
  private:
   SettingsEditor* settings_ = nullptr;  // not owned
+  const GameState* game_ = nullptr;     // not owned
+  PageSound sound_;
 };
 
 }  // namespace tovk::web

@@ -29,6 +29,7 @@ namespace {
 struct PageGame {
   explicit PageGame(tovk::SessionSetup setup) : session(frontEnd, random, std::move(setup)) {
     frontEnd.Attach(session);
+    frontEnd.AttachGame(session.game());
   }
   tovk::web::PageFrontEnd frontEnd;
   tovk::SeededRandom random;
@@ -85,7 +86,9 @@ EMSCRIPTEN_KEEPALIVE void tovk_start(const char* seed) {
   session.game().ShowNotebookPage(tovk::NotebookPage::Qso);
   session.Start();
   page->frontEnd.ShowLook(session.game().options.Look);
-  page->random.Seed(SeedOf(seed).value_or(tovk::ClockSeed()));
+  const std::uint64_t gameSeed = SeedOf(seed).value_or(tovk::ClockSeed());
+  page->random.Seed(gameSeed);
+  page->frontEnd.Sound().Seed(gameSeed);
   session.Shown();
 }
 

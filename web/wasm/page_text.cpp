@@ -171,6 +171,7 @@ void WriteSettingRows(JsonOut& out) {
     out.Name("start").Number(row.start);
     out.Name("minimum").Number(row.minimum);
     out.Name("maximum").Number(row.maximum);
+    out.Name("step").Number(row.step);
     out.Name("choices").Open('[');
     for (const SettingChoice& choice : row.choices) {
       out.Open('{').Name("caption").String(choice.caption);
@@ -249,9 +250,13 @@ std::string TablesJson(const Game& g) {
   return out.Text();
 }
 
-std::string ResultsJson(const ResultsSummary& results, const std::vector<PracticeRun>& history) {
+std::string ResultsJson(const ResultsSummary& results, const LogCheck& check,
+                        const std::vector<PracticeRun>& history) {
   JsonOut out;
   out.Open('{');
+  out.Name("logCheck").Open('[');
+  for (const std::string& line : LogCheckLines(check)) out.String(line);
+  out.Close(']');
   out.Name("contacts").Number(results.contacts);
   out.Name("sections").Number(results.sections);
   out.Name("scoreText").String(results.scoreText);
@@ -288,6 +293,8 @@ std::string ResultsJson(const ResultsSummary& results, const std::vector<Practic
     out.Name("dupes").Number(run.dupes);
     out.Name("lids").Number(run.lids);
     out.Name("operatingTime").String(run.operatingTime);
+    out.Name("copied").String(run.accuracy ? std::to_string(*run.accuracy) + '%' : std::string());
+    out.Name("checked").String(run.checkedScore ? FormatScore(*run.checkedScore) : std::string());
     out.Close('}');
   }
   out.Close(']');
@@ -309,6 +316,16 @@ std::string SettingsJson(const GameState& s) {
   out.Name("assist").Bool(s.options.Assist);
   out.Name("silentMode").Bool(s.options.SilentMode);
   out.Name("autoSave").Bool(s.options.AutoSave);
+  const SoundOptions& sound = s.options.Sound;
+  out.Name("sound").Open('{');
+  out.Name("on").Bool(sound.on);
+  out.Name("volume").Number(sound.volume);
+  out.Name("noise").Number(sound.noise);
+  out.Name("filter").String(sound.filter);
+  out.Name("speechRate").Number(sound.speechRate);
+  out.Name("copyByEar").Bool(sound.copyByEar);
+  out.Name("monitor").Bool(sound.monitor);
+  out.Close('}');
   out.Name("colours").Open('[');
   for (int item = 0; item < kColourItemCount; ++item)
     out.Number(ColourOf(s, static_cast<ColourItem>(item)).Hex());

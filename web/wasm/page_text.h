@@ -1,6 +1,6 @@
 // What the page's script is told, as JSON texts: the command, menu and key
 // tables it builds its controls from, the section map's layout, the results
-// summary, the settings the dialog opens with, the window's look and a file
+// summary with the log check, the settings the dialog opens with, the window's look and a file
 // request. The page draws from these; it keeps no copy of the tables.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/log_check.h"
 #include "app/results.h"
 #include "app/settings_change.h"
 #include "world/game.h"
@@ -23,7 +24,8 @@ std::string JsonQuote(std::string_view text);
 // dialog's pages and settings.
 std::string TablesJson(const Game& g);
 
-std::string ResultsJson(const ResultsSummary& results, const std::vector<PracticeRun>& history);
+std::string ResultsJson(const ResultsSummary& results, const LogCheck& check,
+                        const std::vector<PracticeRun>& history);
 
 // The values the settings dialog shows.
 std::string SettingsJson(const GameState& s);

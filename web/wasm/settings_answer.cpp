@@ -35,7 +35,7 @@ std::optional<bool> Switch(std::string_view word) {
 
 // A check box or a pair of items of the page's dialog, by its word in the
 // settings table: "autodetect 1", "power 1000", "sectionposition R". The
-// page has no Debug box and no Sound page.
+// page has no Debug box; its Sound page answers with "sound" lines.
 std::optional<SettingsChange> OptionChange(std::string_view key, std::string_view value) {
   const SettingRow* row = SettingRowOfWord(key);
   if (row == nullptr || !row->shown || row->page == SettingsPage::Sound) return std::nullopt;
@@ -70,6 +70,34 @@ std::optional<SettingsChange> OptionChange(std::string_view key, std::string_vie
     default:
       return std::nullopt;
   }
+  return change;
+}
+
+// The Sound page as it stands: "sound ON VOLUME NOISE FILTER RATE
+// COPYBYEAR MONITOR", the filter by its value in the settings table.
+std::optional<SettingsChange> SoundChange(std::string_view rest) {
+  SoundOptions sound;
+  const auto on = Switch(NextWord(rest));
+  const auto volume = NumberIn(NextWord(rest), 0, 100);
+  const auto noise = NumberIn(NextWord(rest), 0, 100);
+  const std::string_view filter = NextWord(rest);
+  const auto rate = NumberIn(NextWord(rest), 50, 200);
+  const auto copyByEar = Switch(NextWord(rest));
+  const auto monitor = Switch(rest);
+  const SettingRow* filters = SettingRowOfWord("Filter");
+  if (!on || !volume || !noise || !rate || !copyByEar || !monitor || filters == nullptr)
+    return std::nullopt;
+  const int choice = ChoiceOf(*filters, filter);
+  if (choice < 0 || filter != filters->choices[choice].value) return std::nullopt;
+  sound.on = *on;
+  sound.volume = static_cast<int>(*volume);
+  sound.noise = static_cast<int>(*noise);
+  sound.filter = std::string(filter);
+  sound.speechRate = static_cast<int>(*rate);
+  sound.copyByEar = *copyByEar;
+  sound.monitor = *monitor;
+  SettingsChange change;
+  change.sound = sound;
   return change;
 }
 
@@ -108,6 +136,7 @@ std::optional<SettingsChange> LineChange(std::string_view line, const WindowLook
     return change;
   }
   if (key == "font") return FontChange(rest, look);
+  if (key == "sound") return SoundChange(rest);
   if (key == "station") {
     const std::size_t tab = rest.find('\t');
     if (tab == std::string_view::npos) return std::nullopt;

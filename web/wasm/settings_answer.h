@@ -5,6 +5,7 @@
 //   (a check box or an item by its word in the settings table, in lower case)
 //   colour ITEM VALUE               (ColourItem's number, a 0xRRGGBB value)
 //   font WINDOW HEIGHT BOLD ITALIC UNDERLINE STRIKEOUT NAME...
+//   sound ON VOLUME NOISE FILTER RATE COPYBYEAR MONITOR   (the Sound page)
 //   station CALL<TAB>CHECK          timeout HOURS MINUTES   (OK only)
 //   choose-saved-game               (the dialog asks for the saved-game file)
 // Lines it does not know, or with values out of range, change nothing.

@@ -231,6 +231,13 @@ export class MainWindow {
     this.scrollWaiting.add(textWindow);
   }
 
+  // A line of the incoming window, kept back as "(heard)" while copying by
+  // ear, shown as it was said once the contact ends.
+  replaceIncomingLine(place, text) {
+    const line = this.textWindows[0].children[place];
+    if (line) line.textContent = text;
+  }
+
   clearLines(textWindow) {
     this.textWindows[textWindow].replaceChildren();
   }

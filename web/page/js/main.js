@@ -2,13 +2,15 @@
 // the files kept in this browser are loaded side by side; then the window is
 // built from the game's tables, the game starts (with ?seed=N the game of
 // that seed, as `tovk-term --seed N` plays it), and once the page is on the
-// screen the game offers the recovery copy of a game that never quit.
+// screen the game offers the recovery copy of a game that never quit and
+// the sound's workers start loading.
 import createGame from '../tovk.js';
 import { FileBox } from './file-box.js';
 import { GameCalls } from './game-calls.js';
 import { MainWindow } from './main-window.js';
 import { askYesNo, showMessage } from './modal-boxes.js';
 import { SettingsDialog } from './settings-dialog.js';
+import { PageSound } from './sound.js';
 import { GameStorage, download } from './storage.js';
 import { Views } from './views.js';
 
@@ -71,11 +73,13 @@ async function start() {
   });
   const mainWindow = new MainWindow(tables, calls);
   const views = new Views(tables);
+  const sound = new PageSound(document.getElementById('sound-line'));
+  window.tovkSound = sound; // for the tests and the benchmark
   const settings = new SettingsDialog(tables, {
     isOwn: () => storage.has('TOVK.SS'),
     keep: (bytes) => storage.put('TOVK.SS', bytes),
     forget: () => storage.remove('TOVK.SS'),
-  });
+  }, undefined, (picked) => sound.preview(picked));
   // The game's screen: the window draws, the boxes ask, the views show.
   Object.assign(page, {
     appendLine: (textWindow, text) => mainWindow.appendLine(textWindow, text),
@@ -103,6 +107,11 @@ async function start() {
     showHelp: (topic) => views.showHelp(topic),
     showKeyList: () => views.showKeyList(),
     showAbout: () => views.showAbout(),
+    replaceIncomingLine: (place, text) => mainWindow.replaceIncomingLine(place, text),
+    showSound: (on, monitor, settings) => sound.showSound(on, monitor, settings),
+    seedSound: (seed) => sound.seedSound(seed),
+    hear: (line) => sound.hear(line),
+    transmit: (line) => sound.transmit(line),
   });
 
   const seed = new URLSearchParams(location.search).get('seed') ?? '';
@@ -116,6 +125,10 @@ async function start() {
   await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted, 0)));
   performance.mark('tovk-playable');
   document.documentElement.dataset.state = 'playable';
+  // The sound's files load now, after the first frame, and the page is kept
+  // for playing offline.
+  sound.prepare();
+  navigator.serviceWorker?.register('service-worker.js').catch(() => {});
   await calls.call('tovk_offer_recovery', null);
 }
 

@@ -1,18 +1,17 @@
-// The settings dialog: its pages "Time out", "My station", "Colours" and
-// "Misc" and its "Fonts" menu. The game waits for it; it answers with the
+// The settings dialog: its pages "Time out", "My station", "Colours",
+// "Misc" and "Sound" and its "Fonts" menu. The game waits for it; it answers with the
 // changes the player made, one line each (see web/wasm/settings_answer.h):
-// the items, check boxes, colours and fonts as they were picked, then, on
-// OK, the timeout and the own station. Only "Time out" has Cancel; Esc
+// the items, check boxes, colours, fonts and the Sound page as they were
+// picked, then, on OK, the timeout and the own station. The Sound page's
+// changes are heard at once, while the dialog is still open. Only "Time out" has Cancel; Esc
 // closes the dialog on any page, keeping what was picked.
 import { cssColour, gameColour, isDark } from './colours.js';
 import { openDialog } from './modal-boxes.js';
 import { element, group } from './elements.js';
 
 // The settings dialog's pages and settings come from the game's settings
-// table (`tables.settingsPages`, `tables.settings`); the page has no Sound
-// page of its own, so it shows the pages before it.
+// table (`tables.settingsPages`, `tables.settings`).
 const miscPage = 3;
-const soundPage = 4;
 
 // The Fonts menu: its entries and the text window each sets (the game's
 // numbers: Incoming 0, Log 1, Outgoing 2).
@@ -49,10 +48,11 @@ function numberBox(row, typed) {
 export class SettingsDialog {
   // `stationList`: where the player's own TOVK.SS is kept (see StationList).
   // `tables`: the game's tables, with the settings table.
-  constructor(tables, stationList, chooseColour = pickColour) {
-    this.pageNames = tables.settingsPages.slice(0, soundPage);
-    this.rows = Object.fromEntries(tables.settings.filter((row) => row.page < soundPage)
-      .map((row) => [row.name, row]));
+  // `hearSound(sound)`: plays the Sound page's settings as they are picked.
+  constructor(tables, stationList, chooseColour = pickColour, hearSound = () => {}) {
+    this.pageNames = tables.settingsPages;
+    this.rows = Object.fromEntries(tables.settings.map((row) => [row.name, row]));
+    this.hearSound = hearSound;
     this.stationList = stationList;
     this.chooseColour = chooseColour;
     // What was typed before the dialog went to choose the saved-game file.
@@ -173,10 +173,61 @@ export class SettingsDialog {
       checks, this.stationListGroup());
 
     return {
-      pages: [timeOut, myStation, colours, misc],
+      pages: [timeOut, myStation, colours, misc, this.soundPage(settings.sound, changes)],
       confirmed: () => [`timeout ${Number(hours.value) || 0} ${Number(minutes.value) || 0}`,
         `station ${callsign.value}\t${check.value}`],
     };
+  }
+
+  // Sound on, volume, noise, filter, speech rate, copy by ear and monitor:
+  // each change answers with the whole page, and is heard at once.
+  soundPage(start, changes) {
+    const row = this.rows;
+    const sound = { ...start };
+    const changed = () => {
+      const on = (value) => (value ? 1 : 0);
+      changes.push(`sound ${on(sound.on)} ${sound.volume} ${sound.noise} ${sound.filter} ${sound.speechRate} ` +
+        `${on(sound.copyByEar)} ${on(sound.monitor)}`);
+      this.hearSound({ ...sound });
+    };
+    const check = (name, key) => {
+      const box = element('input', { type: 'checkbox', checked: sound[key], title: row[name].hint });
+      box.addEventListener('change', () => {
+        sound[key] = box.checked;
+        changed();
+      });
+      return element('label', { title: row[name].hint }, box, ` ${row[name].caption}`);
+    };
+    const number = (name, key, type) => {
+      const { caption, hint, minimum, maximum, step } = row[name];
+      const box = element('input', { type, min: minimum, max: maximum, step, value: sound[key], title: hint });
+      box.setAttribute('aria-label', caption);
+      box.addEventListener('change', () => {
+        const value = Number(box.value);
+        if (!Number.isInteger(value) || value < minimum || value > maximum) return;
+        sound[key] = value;
+        changed();
+      });
+      return labelled(`${caption} `, box);
+    };
+    const filter = group(row.Filter.caption);
+    filter.setAttribute('role', 'radiogroup');
+    filter.setAttribute('aria-label', row.Filter.caption);
+    for (const { caption, value } of row.Filter.choices) {
+      const radio = element('input', { type: 'radio', name: 'filter', checked: value === sound.filter });
+      radio.setAttribute('aria-label', `${row.Filter.caption} ${caption}`);
+      radio.addEventListener('change', () => {
+        if (!radio.checked) return;
+        sound.filter = value;
+        changed();
+      });
+      filter.append(element('label', {}, radio, ` ${caption} `));
+    }
+    return element('div', { className: 'page sound' },
+      element('div', { className: 'checks' }, check('SoundOn', 'on')),
+      number('Volume', 'volume', 'range'), number('NoiseLevel', 'noise', 'range'), filter,
+      number('SpeechRate', 'speechRate', 'number'),
+      element('div', { className: 'checks' }, check('CopyByEar', 'copyByEar'), check('Monitor', 'monitor')));
   }
 
   // The player's own station list: kept in the browser, played from the

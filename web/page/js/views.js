@@ -6,7 +6,8 @@ import { download } from './storage.js';
 import { element, group } from './elements.js';
 
 const figureNames = ['Contacts', 'Sections', 'Score', 'Q/hr', 'Dupes', 'Lids', 'Operating time'];
-const historyColumns = ['Run', 'Call', 'Power', 'QSOs', 'Sections', 'Score', 'Dupes', 'Lids', 'Op time'];
+const historyColumns = ['Run', 'Call', 'Power', 'QSOs', 'Sections', 'Score', 'Dupes', 'Lids', 'Op time',
+  'Copied', 'Checked'];
 // Where the help's topics lie in the document (Contents, Help on help, Full
 // text search, Search).
 const helpPlaces = ['contents', 'helponhelp', null, 'index'];
@@ -134,13 +135,15 @@ export class Views {
         element('thead', {}, element('tr', {}, ...historyColumns.map((name) => element('th', { textContent: name })))),
         element('tbody', {}, ...summary.history.map((run) => element('tr', {},
           ...[runTime(run.when), run.call, run.power, run.contacts, run.sections, run.score, run.dupes,
-            run.lids, run.operatingTime].map((cell) => element('td', { textContent: String(cell) }))))));
+            run.lids, run.operatingTime, run.copied, run.checked].map((cell) => element('td', { textContent: String(cell) }))))));
     }
     body.replaceChildren(
       element('div', { className: 'top' }, group('Results', figures),
         element('div', { style: 'flex:1' }, group('Contacts per band', bands),
           group('Sections still needed', element('div', { style: 'white-space:pre-wrap',
             textContent: (needed.length ? needed : ['Every section worked']).join('\n') })))),
+      ...(summary.logCheck.length ? [group('Log check (copied by ear)', element('div',
+        { className: 'log-check', style: 'white-space:pre-wrap', textContent: summary.logCheck.join('\n') }))] : []),
       group('Rate', chart, element('div', { className: 'buttons end' }, saveChart)),
       group('Practice history', history));
     showView(this.results);
@@ -215,7 +218,10 @@ export class Views {
       body.append(element('div', { className: 'title', textContent: 'Tovk - Incremental release' }),
         element('div', { textContent: 'Version 1.0' }),
         element('p', { textContent: 'Free software under the GNU General Public License, version 3 ' +
-          'or later (GPL-3.0-or-later).' }));
+          'or later (GPL-3.0-or-later).' }),
+        element('p', {}, 'The stations speak with eSpeak NG, compiled for the browser, under the GNU ' +
+          'General Public License, version 3 or later; its licence lies beside its files: ',
+        element('a', { href: 'espeak/COPYING', target: '_blank', textContent: 'espeak/COPYING' }), '.'));
     });
     showView(this.about);
   }
