@@ -44,7 +44,8 @@ async function speechHandedAfter(page, time) {
 
 test('the band plays, a station speaks over it, a transmission cuts it off, Sound off silences it', { skip: !pulseAvailable() }, async () => {
   const page = await site.open('?seed=1');
-  assert.equal(await page.$eval('#sound-line', (line) => line.textContent), 'A click or a key starts the sound.');
+  await page.waitForFunction(() => document.querySelector('#sound-line').textContent
+    === 'A click or a key starts the sound.', { timeout: 10_000 });
   await page.waitForFunction(() => window.tovkSound.speechStarted || window.tovkSound.problem, { timeout: 30_000 });
   const recording = pulse.record();
   await sleep(300);
@@ -106,6 +107,9 @@ test('copied by ear, the lines are "(heard)" until the contact is logged, and th
   const results = await page.waitForSelector(aria('Results', 'dialog'));
   assert.equal(await results.$eval('.log-check', (check) => check.textContent), [
     'Log check: 1 contacts copied by ear, 0 correct, accuracy 40%', 'Checked score 0 (claimed 2)',
+    'Claimed 1 contacts, 1 sections; checked 0 contacts, 0 sections',
+    'Removed: busted calls 1, incorrect exchanges 0, duplicates 0',
+    'Penalties 1: one contact for each busted call (QSO 1)',
     'QSO 1 busted call AK3VLB, right K3OM', 'QSO 1 wrong check 56, right 35',
     'QSO 1 wrong section MDC, right WPA'].join('\n'));
   await page.close();
