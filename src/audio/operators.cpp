@@ -109,8 +109,8 @@ Voice DrawVoice(const std::string& accent, std::uint64_t state) {
   return voice;
 }
 
-// About a quarter of the operators spell with the contesters' words; the
-// other habits are even shares.
+// About a quarter of the operators spell with the contesters' words and a
+// third say a section's letters; the other habits are even shares.
 SpeakingHabits DrawHabits(std::uint64_t state) {
   SpeakingHabits habits;
   habits.phonetics = SplitMix64(state) % 4 == 0 ? Phonetics::Contest : Phonetics::Itu;
