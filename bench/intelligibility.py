@@ -4,12 +4,15 @@
 Makes lines of the game with intelligibility_lines (filter off, default
 noise), cuts each WAV at the callsign's cue and lets pocketsphinx pick the
 callsign from a grammar of that callsign and 29 others of the station list,
-all in the phonetic alphabet. Prints the share picked right per voice, for
-callsigns in clear (goal: at least 95%) and lost in noise (goal: at most 5%).
+all spelled in the alphabet of the operator who speaks (the ITU alphabet or
+the contesters' words). Prints the share picked right per accent, per habit
+and per pace, for callsigns in clear (goal: at least 95%) and lost in noise
+(goal: at most 5%).
 
 Needs the Debian packages pocketsphinx, pocketsphinx-en-us and sox.
 
 usage: intelligibility.py [--lines PATH] [--clear N] [--lost N] [--noise N] [--keep DIR]
+  --clear N: lines with the callsign in clear for each accent
 """
 import argparse
 import collections
@@ -31,19 +34,28 @@ ALPHABET = ["alpha", "bravo", "charlie", "delta", "echo", "foxtrot", "golf", "ho
 DIGITS = ["zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"]
 OTHERS = 29
 MARGIN = 0.05  # seconds of band kept before and after the cue
+# The grammar holds 30 callsigns, so the decoder can keep far more paths than
+# its defaults (set for a whole dictionary) allow; with those it drops a
+# drawled or accented callsign before its end and answers nothing at all.
+BEAMS = ["-beam", "1e-80", "-wbeam", "1e-60", "-pbeam", "1e-80"]
 VERBOSE = False
 
 
-def spoken(call):
+def spoken(call, alphabet=ALPHABET):
     words = []
     for c in call.upper():
         if c.isdigit():
             words.append(DIGITS[int(c)])
         elif c.isalpha():
-            words.append(ALPHABET[ord(c) - ord("A")])
+            words.append(alphabet[ord(c) - ord("A")])
         elif c == "/":
             words.append("stroke")
     return " ".join(words)
+
+
+def pace(rate):
+    rate = int(rate)
+    return "slow <160" if rate < 160 else "medium <180" if rate < 180 else "fast >=180"
 
 
 def station_calls():
@@ -51,31 +63,41 @@ def station_calls():
         return [line.split(",")[0].strip() for line in f if line.strip() and line[0] != "#"]
 
 
-def check_dictionary():
+def check_dictionary(words):
     with open(DICTIONARY) as f:
         known = {line.split()[0] for line in f if line.strip()}
-    missing = [w for w in ALPHABET + DIGITS + ["stroke"] if w not in known]
+    missing = sorted(w for w in set(words) | set(DIGITS + ["stroke"]) if w not in known)
     if missing:
         sys.exit("not in pocketsphinx's dictionary: " + " ".join(missing))
 
 
-def pick(wav, start, end, call, calls, rng, work):
+def pick(wav, start, end, call, calls, alphabet, rng, work):
     others = [c for c in calls if c != call]
     choices = rng.sample(others, OTHERS) + [call]
     grammar = os.path.join(work, "calls.gram")
     with open(grammar, "w") as f:
         f.write("#JSGF V1.0;\ngrammar calls;\npublic <call> = %s;\n"
-                % " | ".join("(%s)" % spoken(c) for c in choices))
+                % " | ".join("(%s)" % spoken(c, alphabet) for c in choices))
     cut = os.path.join(work, "cut.wav")
     begin = max(0.0, start - MARGIN)
     subprocess.run(["sox", wav, "-r", "16000", cut, "trim", "%.3f" % begin,
                     "%.3f" % (end + MARGIN - begin)], check=True, capture_output=True)
     result = subprocess.run(["pocketsphinx_continuous", "-infile", cut, "-hmm",
                              os.path.join(MODEL, "en-us"), "-dict", DICTIONARY,
-                             "-jsgf", grammar, "-logfn", os.devnull],
+                             "-jsgf", grammar, "-logfn", os.devnull] + BEAMS,
                             capture_output=True, text=True)
     heard = " ".join(result.stdout.split())
-    return heard == spoken(call), heard
+    return heard == spoken(call, alphabet), heard
+
+
+def print_table(title, right):
+    print("%-22s %16s %16s" % (title, "clear picked", "lost picked"))
+    for key in sorted(right):
+        t = right[key]
+        print("%-22s %9d/%-3d %3.0f%% %9d/%-3d %3.0f%%" % (
+            key, t[0], t[1], 100.0 * t[0] / max(t[1], 1), t[2], t[3],
+            100.0 * t[2] / max(t[3], 1)))
+    print()
 
 
 def main():
@@ -93,7 +115,6 @@ def main():
     for tool in ("sox", "pocketsphinx_continuous"):
         if not shutil.which(tool):
             sys.exit("needs %s: apt-get install pocketsphinx pocketsphinx-en-us sox" % tool)
-    check_dictionary()
 
     work = tempfile.mkdtemp(prefix="tovk_intelligibility_")
     folder = args.keep or os.path.join(work, "lines")
@@ -102,31 +123,31 @@ def main():
         command.append(str(args.noise))
     subprocess.run(command, check=True)
     calls = station_calls()
-    rng = random.Random(15)
-    right = collections.defaultdict(lambda: [0, 0, 0, 0])  # clear right/all, lost right/all
     with open(os.path.join(folder, "lines.tsv")) as f:
-        for row in f:
-            name, call, lost, voice, start, end, level = row.rstrip("\n").split("\t")
-            ok, heard = pick(os.path.join(folder, name), float(start), float(end), call, calls,
-                             rng, work)
-            if VERBOSE:
-                print("%s %-8s %5s dB %s heard: %s" % (name, call, level,
-                                                      "lost" if lost == "1" else "", heard))
-            tally = right[voice]
-            column = 2 if lost == "1" else 0
+        rows = [row.rstrip("\n").split("\t") for row in f]
+    check_dictionary(w.lower() for row in rows for w in row[8].split(","))
+    rng = random.Random(15)
+    # clear right/all, lost right/all
+    by_accent = collections.defaultdict(lambda: [0, 0, 0, 0])
+    by_habit = collections.defaultdict(lambda: [0, 0, 0, 0])
+    by_pace = collections.defaultdict(lambda: [0, 0, 0, 0])
+    total = [0, 0, 0, 0]
+    for name, call, lost, accent, start, end, level, rate, alphabet, habits in rows:
+        alphabet = alphabet.lower().split(",")
+        ok, heard = pick(os.path.join(folder, name), float(start), float(end), call, calls,
+                         alphabet, rng, work)
+        if VERBOSE:
+            print("%s %-8s %-15s %3s wpm %5s dB %s %s heard: %s" % (
+                name, call, accent, rate, level, habits, "lost" if lost == "1" else "", heard))
+        column = 2 if lost == "1" else 0
+        for tally in [by_accent[accent], by_pace[pace(rate)], total] + [
+                by_habit[h] for h in habits.split(",")]:
             tally[column] += ok
             tally[column + 1] += 1
-    print("%-14s %16s %16s" % ("voice", "clear picked", "lost picked"))
-    total = [0, 0, 0, 0]
-    for voice in sorted(right):
-        t = right[voice]
-        total = [a + b for a, b in zip(total, t)]
-        print("%-14s %9d/%-3d %3.0f%% %9d/%-3d %3.0f%%" % (
-            voice, t[0], t[1], 100.0 * t[0] / max(t[1], 1), t[2], t[3],
-            100.0 * t[2] / max(t[3], 1)))
-    print("%-14s %9d/%-3d %3.0f%% %9d/%-3d %3.0f%%   (goals: clear >= 95%%, lost <= 5%%)" % (
-        "all", total[0], total[1], 100.0 * total[0] / max(total[1], 1), total[2], total[3],
-        100.0 * total[2] / max(total[3], 1)))
+    print_table("accent", by_accent)
+    print_table("habit", by_habit)
+    print_table("pace (words a minute)", by_pace)
+    print_table("all  (goals: clear >= 95%, lost <= 5%)", {"all": total})
     if not args.keep:
         shutil.rmtree(work)
 

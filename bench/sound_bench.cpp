@@ -1,7 +1,7 @@
 // The sound's speed and latency. Speed: seconds of sound made per second of
 // processor time for a typical exchange line with band noise, the receiver
 // filter and fading, against espeak-ng saying the same words bare into
-// memory in the same run, per voice. Latency: from a line to the first 20 ms
+// memory in the same run, per accent of the operators. Latency: from a line to the first 20 ms
 // block of its sound ready to play.
 #include <algorithm>
 #include <chrono>
@@ -14,6 +14,7 @@
 #include "audio/band_mixer.h"
 #include "audio/band_sound.h"
 #include "audio/espeak_engine.h"
+#include "audio/operators.h"
 #include "audio/spoken_transmission.h"
 #include "audio/voices.h"
 
@@ -69,14 +70,14 @@ std::string SpokenWords(const tovk::GameState& g) {
   return words;
 }
 
-// The voice `call` gets, with the variant replaced by `variant`.
-Voice WithVariant(const std::string& call, const std::string& variant) {
+// The voice `call` gets, in `accent`.
+Voice InAccent(const std::string& call, const std::string& accent) {
   Voice voice = StationVoice(call);
-  voice.name = "en-us+" + variant;
+  voice.name = accent + voice.name.substr(voice.name.find('+'));
   return voice;
 }
 
-// Plays the line through the whole pipeline with each station voice in turn:
+// Plays the line through the whole pipeline with each accent in turn:
 // a speech engine that always answers in the given voice.
 class OneVoiceEngine final : public SpeechEngine {
  public:
@@ -95,11 +96,11 @@ class OneVoiceEngine final : public SpeechEngine {
 
 void Speed(EspeakEngine& espeak, const tovk::GameState& g) {
   std::printf("Speed: seconds of sound per CPU second, line \"%s\"\n", tovk::TextOf(kLine).c_str());
-  std::printf("%-10s %12s %12s %8s\n", "voice", "bare espeak", "pipeline", "ratio");
+  std::printf("%-16s %12s %12s %8s\n", "accent", "bare espeak", "pipeline", "ratio");
   const std::string words = SpokenWords(g);
   double worst = 0;
-  for (const char* variant : kStationVariants) {
-    const Voice voice = WithVariant("W1AW", variant);
+  for (const char* accent : kAccents) {
+    const Voice voice = InAccent("W1AW", accent);
     OneVoiceEngine engine(espeak, voice);
     BandSound sound(engine, 1);
     // Bare and pipeline take turns, so a machine busy with other work
@@ -124,7 +125,7 @@ void Speed(EspeakEngine& espeak, const tovk::GameState& g) {
     const double bareRate = bareSound / bareCpu;
     const double pipelineRate = pipelineSound / pipelineCpu;
     worst = std::max(worst, bareRate / pipelineRate);
-    std::printf("%-10s %12.0f %12.0f %7.2fx\n", variant, bareRate, pipelineRate,
+    std::printf("%-16s %12.0f %12.0f %7.2fx\n", accent, bareRate, pipelineRate,
                 bareRate / pipelineRate);
   }
   std::printf("Pipeline at worst %.2fx slower than bare synthesis (goal: at most 2x)\n\n", worst);

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "audio/spoken_forms.h"
+
 namespace tovk::audio {
 namespace {
 
@@ -137,7 +139,7 @@ std::vector<float> LineRenderer::Speak(const std::string& words, const Voice& vo
 std::size_t LineRenderer::SpeakInto(std::vector<float>& track, std::size_t at,
                                     const std::string& words, const Voice& voice, bool& ok) {
   said_.clear();
-  if (!engine_.Say(words, voice, said_)) ok = false;
+  if (!engine_.Say(Respelled(words), voice, said_)) ok = false;
   const auto [from, to] = Spoken(said_);
   if (track.size() < at + (to - from)) track.resize(at + (to - from), 0.0f);
   for (std::size_t i = from; i < to; ++i) track[at + i - from] += said_[i] / 32768.0f;

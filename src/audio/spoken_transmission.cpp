@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "audio/operators.h"
 #include "audio/spoken_forms.h"
 #include "world/sections.h"
 
@@ -17,43 +18,45 @@ int SectionOf(const Sender& sender, const GameState& g) {
   return g.pool.stations[sender.poolIndex].section;
 }
 
-// A word as written: a procedure word as operators say it, anything shaped
-// like a callsign spelled, any other word as espeak-ng reads it.
-std::string WrittenWord(std::string_view word) {
-  if (const auto procedure = SpokenProcedureWord(word)) return *procedure;
-  if (LooksLikeCallsign(word)) return SpokenCallsign(word);
+// A word as written: a procedure word as the speaker says it, anything
+// shaped like a callsign spelled, any other word as espeak-ng reads it.
+std::string WrittenWord(std::string_view word, const SpeakingHabits& habits) {
+  if (const auto procedure = SpokenProcedureWord(word, habits)) return *procedure;
+  if (LooksLikeCallsign(word)) return SpokenCallsign(word, habits);
   return SpokenPlainWord(word);
 }
 
-// A part as another station says it: callsigns spelled, figures one by one,
-// the section by its name on the air.
-std::string SpelledWords(const SaidPart& part, int likelySection) {
+// A part as another station says it: callsigns spelled, the number, check
+// and section in the forms of the speaker's habits.
+std::string SpelledWords(const SaidPart& part, int likelySection, const SpeakingHabits& habits) {
   switch (part.kind) {
     case SaidKind::Callsign:
-      return SpokenCallsign(part.text);
+      return SpokenCallsign(part.text, habits);
     case SaidKind::Number:
+      return SpokenNumber(part.text, habits);
     case SaidKind::Check:
-      return SpokenDigits(part.text);
+      return SpokenCheck(part.text, habits);
     case SaidKind::Precedence:
-      return SpokenPrecedence(part.text);
+      return SpokenPrecedence(part.text, habits);
     case SaidKind::Section:
-      return SpokenSection(part.text, likelySection);
+      return SpokenSection(part.text, likelySection, habits);
     case SaidKind::ProcedureWord:
     case SaidKind::Text:
     case SaidKind::Noise:
       break;
   }
-  return WrittenWord(part.text);
+  return WrittenWord(part.text, habits);
 }
 
 // Adds each word of a text part, one part per word.
-void AddWordByWord(std::string_view text, std::vector<LinePart>& parts) {
+void AddWordByWord(std::string_view text, const SpeakingHabits& habits,
+                   std::vector<LinePart>& parts) {
   std::size_t i = 0;
   while (i < text.size()) {
     const std::size_t end = std::min(text.find(' ', i), text.size());
     if (end > i) {
       const std::string_view word = text.substr(i, end - i);
-      parts.push_back({std::string(word), WrittenWord(word), false});
+      parts.push_back({std::string(word), WrittenWord(word, habits), false});
     }
     i = end + 1;
   }
@@ -61,12 +64,24 @@ void AddWordByWord(std::string_view text, std::vector<LinePart>& parts) {
 
 }  // namespace
 
+SpeakingHabits HabitsOf(const Sender& sender) {
+  const bool contestStation = sender.kind == SenderKind::Station || sender.kind == SenderKind::Qrm;
+  if (!contestStation || sender.call.empty()) return {};
+  return OperatorOf(sender.call).habits;
+}
+
 HeardLine SpokenParts(const Transmission& said, const GameState& g) {
+  return SpokenParts(said, g, HabitsOf(said.sender));
+}
+
+HeardLine SpokenParts(const Transmission& said, const GameState& g, const SpeakingHabits& habits) {
   HeardLine heard;
   const bool own = said.sender.kind == SenderKind::Player;
   const int likelySection = SectionOf(said.sender, g);
+  // The player reads the exchange as written, in the textbook forms.
+  const SpeakingHabits speaking = own ? SpeakingHabits{} : habits;
   const auto words = [&](const SaidPart& part) {
-    return own ? WrittenWord(part.text) : SpelledWords(part, likelySection);
+    return own ? WrittenWord(part.text, speaking) : SpelledWords(part, likelySection, speaking);
   };
   for (const SaidPart& part : said.parts) {
     // Lost under the static of the part before: that static lasts as long
@@ -80,7 +95,7 @@ HeardLine SpokenParts(const Transmission& said, const GameState& g) {
       continue;
     }
     if (part.kind == SaidKind::Text) {
-      AddWordByWord(part.text, heard.parts);
+      AddWordByWord(part.text, speaking, heard.parts);
       continue;
     }
     if (part.text.empty()) continue;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/spoken_forms.h"
 #include "world/game_state.h"
 #include "world/transmission.h"
 
@@ -30,9 +31,17 @@ struct HeardLine {
 };
 
 // The parts of `said` as they are spoken. Text is said word by word, one
-// part per word. Other stations spell their callsigns and exchange; the
-// player's own transmissions are read as written. The game state at that
-// moment says which section a shared name means ("LA", "SD").
+// part per word. Other stations spell their callsigns and exchange, a
+// contest station with its operator's habits, anyone else with the textbook
+// forms; the player's own transmissions are read as written. The game state
+// at that moment says which section a shared name means ("LA", "SD").
 HeardLine SpokenParts(const Transmission& said, const GameState& g);
+
+// The same, with the other station speaking with `habits`.
+HeardLine SpokenParts(const Transmission& said, const GameState& g, const SpeakingHabits& habits);
+
+// The habits of whoever sends `sender`: a contest station's operator's, the
+// textbook forms for everyone else.
+SpeakingHabits HabitsOf(const Sender& sender);
 
 }  // namespace tovk::audio

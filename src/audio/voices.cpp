@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "audio/operators.h"
 #include "audio/sound_random.h"
 #include "world/station_pool.h"
 
@@ -15,8 +16,8 @@ const std::array<const char*, 11> kStationVariants = {"m1", "m2", "m3", "m4", "m
 
 namespace {
 
-// A voice spread over `variants` by the hash of `key`, with pitch, range and
-// rate inside the given spans.
+// A voice spread over `variants` by `hash`, with pitch, range and rate
+// inside the given spans.
 template <std::size_t N>
 Voice HashedVoice(std::string_view language, const std::array<const char*, N>& variants,
                   std::uint64_t hash, int slowestRate, int rateSpan) {
@@ -70,14 +71,15 @@ Speaker StationOnFrequency(const GameState& g) {
 }  // namespace
 
 Voice StationVoice(std::string_view call) {
-  return HashedVoice("en-us", kStationVariants, Fnv1a(call), 145, 35);
+  return OperatorOf(call).voice;
 }
 
 Voice VoiceUnlike(std::string_view call, const Voice& other) {
-  Voice voice = StationVoice(call);
+  const Operator op = OperatorOf(call);
+  Voice voice = op.voice;
   for (std::uint64_t salt = 1; voice.name == other.name; ++salt)
-    voice =
-        HashedVoice("en-us", kStationVariants, Fnv1a(call, salt * 0x9e3779b97f4a7c15ull), 145, 35);
+    voice = HashedVoice(op.accent, kStationVariants, Fnv1a(call, salt * 0x9e3779b97f4a7c15ull),
+                        kSlowestRate, kFastestRate - kSlowestRate);
   return voice;
 }
 

@@ -1,7 +1,8 @@
 // Who speaks a transmission, in which voice and how strong: the player, the
 // station in hand, the third station of a contact, a phone-patch seeker, a
-// broadcast station or a station already on the frequency. Voices come from a hash of
-// the callsign, so a station sounds the same in every game.
+// broadcast station or a station already on the frequency. A contest
+// station's voice is its operator's (operators.h), drawn from its callsign,
+// so a station sounds the same in every game.
 #pragma once
 
 #include <array>
@@ -33,9 +34,10 @@ struct Speaker {
 // The voice variants the contest stations speak with (male and female).
 extern const std::array<const char*, 11> kStationVariants;
 
-// The voice of a contest station.
+// The voice of a contest station: its operator's.
 Voice StationVoice(std::string_view call);
-// A voice for `call` that does not sound like `other` (another variant).
+// A voice for `call` that does not sound like `other` (another variant in
+// the operator's accent).
 Voice VoiceUnlike(std::string_view call, const Voice& other);
 // The voices of the non-contest stations: phone-patch seekers, broadcasts.
 Voice PhonePatchVoice(std::string_view call);

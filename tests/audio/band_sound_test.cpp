@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "audio/band_mixer.h"
+#include "audio/operators.h"
 #include "audio/recording_engine.h"
 #include "audio/said_lines.h"
 
@@ -44,11 +45,13 @@ TEST(BandSound, lostPartsNeverReachTheSpeechEngine) {
   ASSERT_EQ(TextOf(said), "K1XYZ UR!@$%&* A!@$%&* Check 68!@$%&*");
   const auto line = sound.Hear(said, g);
   ASSERT_TRUE(line);
-  EXPECT_FALSE(Contains(engine.said, "one two"));
-  EXPECT_FALSE(Contains(engine.said, "Whiskey One Alpha Whiskey"));
-  EXPECT_FALSE(Contains(engine.said, "Connecticut"));
-  EXPECT_TRUE(Contains(engine.said, "Alpha"));
-  EXPECT_TRUE(Contains(engine.said, "six eight"));
+  // W1AW speaks in its operator's forms.
+  const SpeakingHabits habits = OperatorOf("W1AW").habits;
+  EXPECT_FALSE(Contains(engine.said, SpokenNumber("12", habits)));
+  EXPECT_FALSE(Contains(engine.said, SpokenCallsign("W1AW", habits)));
+  EXPECT_FALSE(Contains(engine.said, SpokenSection("CT", 0, habits)));
+  EXPECT_TRUE(Contains(engine.said, SpokenPrecedence("A", habits)));
+  EXPECT_TRUE(Contains(engine.said, SpokenCheck("68", habits)));
 }
 
 TEST(BandSound, cuesFollowTheLineInOrderInsideItsSound) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace tovk::audio {
 namespace {
 
@@ -65,6 +67,74 @@ TEST(SpokenForms, procedureWordsAsSaid) {
     EXPECT_EQ(SpokenProcedureWord(word), spoken) << word;
   }
   EXPECT_FALSE(SpokenProcedureWord("MIAMI"));
+}
+
+TEST(SpokenForms, wordsEspeakSaysWrongAreRespelledOnTheirWayToIt) {
+  EXPECT_EQ(Respelled("Kilo Five Papa November"), "Kilo Five Pahpa November");
+  EXPECT_EQ(Respelled("Papa"), "Pahpa");
+  EXPECT_EQ(Respelled("papal Papas"), "papal Papas");
+}
+
+// What each habit makes of the same texts.
+TEST(SpokenForms, eachHabitHasItsForms) {
+  SpeakingHabits contest;
+  contest.phonetics = Phonetics::Contest;
+  SpeakingHabits secondWords = contest;
+  secondWords.secondWords = 1u << ('N' - 'A') | 1u << ('Q' - 'A');
+  EXPECT_EQ(SpokenCallsign("K1ABC", contest), "Kilowatt One America Boston Canada");
+  EXPECT_EQ(SpokenCallsign("N2EQ", contest), "Nancy Two England Quebec");
+  EXPECT_EQ(SpokenCallsign("N2EQ", secondWords), "Norway Two England Queen");
+  EXPECT_EQ(SpokenCallsign("WX9RMJ", contest), "Washington X-ray Nine Radio Mexico Japan");
+  EXPECT_EQ(SpokenPrecedence("A", contest), "America");
+
+  SpeakingHabits numbers;
+  numbers.groupedNumbers = true;
+  numbers.checkAsNumber = true;
+  for (const auto& [number, spoken] : std::vector<SpokenCase>{
+           {"5", "five"},
+           {"12", "twelve"},
+           {"40", "forty"},
+           {"77", "seventy-seven"},
+           {"123", "one twenty-three"},
+           {"100", "one hundred"},
+           {"105", "one oh five"},
+           {"1100", "eleven hundred"},
+           {"1234", "twelve thirty-four"},
+           {"2000", "two thousand"},
+           {"2005", "twenty oh five"},
+           {"007", "zero zero seven"},  // not a number anyone groups
+           {"12345", "one two three four five"},
+       }) {
+    EXPECT_EQ(SpokenNumber(number, numbers), spoken) << number;
+  }
+  for (const auto& [check, spoken] : std::vector<SpokenCase>{
+           {"77", "seventy-seven"}, {"05", "oh five"}, {"10", "ten"}, {"00", "zero zero"}}) {
+    EXPECT_EQ(SpokenCheck(check, numbers), spoken) << check;
+    EXPECT_EQ(SpokenCheck(check), SpokenDigits(check)) << check;
+  }
+
+  SpeakingHabits letters;
+  letters.sectionLetters = true;
+  EXPECT_EQ(SpokenSection("EMA", -1, letters), "E M eh");
+  EXPECT_EQ(SpokenSection("AZ", -1, letters), "eh Z");
+  EXPECT_EQ(SpokenSection("NYLI", -1, letters), "N Y L I");
+  EXPECT_EQ(SpokenSection("YU", -1, letters), "Yukon");
+
+  const std::vector<std::tuple<Thanks, Farewell, std::string, std::string, std::string>> signOffs =
+      {
+          {Thanks::ThankYou, Farewell::SeventyThree, "thank you", "seventy-three", "see you later"},
+          {Thanks::Thanks, Farewell::GoodLuck, "thanks", "good luck", "see you later"},
+          {Thanks::Qsl, Farewell::SeeYou, "Q S L", "seventy-three", "see you"},
+      };
+  for (const auto& [thanks, farewell, tu, seventyThree, cul] : signOffs) {
+    SpeakingHabits habits;
+    habits.thanks = thanks;
+    habits.farewell = farewell;
+    EXPECT_EQ(SpokenProcedureWord("TU", habits), tu);
+    EXPECT_EQ(SpokenProcedureWord("73", habits), seventyThree);
+    EXPECT_EQ(SpokenProcedureWord("CUL", habits), cul);
+    EXPECT_EQ(SpokenProcedureWord("AGN", habits), "again");
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/operators.h"
 #include "audio/said_lines.h"
 
 namespace tovk::audio {
@@ -29,11 +30,12 @@ GameState StationInHand() {
   return g;
 }
 
-// The parts of `said`, whose text form is `line`.
+// The parts of `said`, whose text form is `line`, with the other station
+// speaking in the textbook forms.
 void ExpectParts(const Transmission& said, const std::string& line,
                  const std::vector<Expected>& expected) {
   EXPECT_EQ(TextOf(said), line);
-  const HeardLine heard = SpokenParts(said, StationInHand());
+  const HeardLine heard = SpokenParts(said, StationInHand(), SpeakingHabits{});
   EXPECT_EQ(heard.sound, LineSound::Speech) << line;
   ASSERT_EQ(heard.parts.size(), expected.size()) << line;
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -71,7 +73,8 @@ TEST(SpokenTransmission, lostPartsGluedToTheTextBeforeThem) {
 }
 
 TEST(SpokenTransmission, aLostPartKnowsWhatItWouldHaveSaid) {
-  const HeardLine heard = SpokenParts(StationExchange(StationInHand(), {1}), StationInHand());
+  const HeardLine heard =
+      SpokenParts(StationExchange(StationInHand(), {1}), StationInHand(), SpeakingHabits{});
   ASSERT_EQ(heard.parts.size(), 8u);
   EXPECT_TRUE(heard.parts[3].lost);
   EXPECT_EQ(heard.parts[3].words, "Bravo");
@@ -87,7 +90,7 @@ TEST(SpokenTransmission, aLostPartKnowsWhatItWouldHaveSaid) {
                       .Lose(SaidKind::ProcedureWord, "Check", Noise::Crash, Gap::SameNoise)
                       .Lose(SaidKind::Check, "72", Noise::Crash, Gap::SameNoise)
                       .Add(SaidKind::Section, "LA"),
-                  g);
+                  g, SpeakingHabits{});
   ASSERT_EQ(middle.parts.size(), 5u);
   EXPECT_EQ(middle.parts[3].text, "#@$%&*");
   EXPECT_EQ(middle.parts[3].words, "one two Bravo check seven two");
@@ -158,6 +161,32 @@ TEST(SpokenTransmission, thePlayerReadsTheExchangeAsWritten) {
                {"Check", "check"},
                {"68", "68"},
                {"CT", "ct"}});
+}
+
+TEST(SpokenTransmission, aStationSpeaksWithItsOperatorsHabitsThePlayerAsWritten) {
+  const GameState g = StationInHand();
+  const Transmission exchange = StationExchange(g);
+  const HeardLine own = SpokenParts(exchange, g, OperatorOf("W6AB").habits);
+  const HeardLine heard = SpokenParts(exchange, g);
+  ASSERT_EQ(heard.parts.size(), own.parts.size());
+  for (std::size_t i = 0; i < heard.parts.size(); ++i)
+    EXPECT_EQ(heard.parts[i].words, own.parts[i].words) << i;
+
+  SpeakingHabits habits;
+  habits.phonetics = Phonetics::Contest;
+  habits.groupedNumbers = true;
+  habits.checkAsNumber = true;
+  habits.sectionLetters = true;
+  const HeardLine contest = SpokenParts(exchange, g, habits);
+  std::vector<std::string> words;
+  for (const LinePart& part : contest.parts) words.push_back(part.words);
+  EXPECT_EQ(words, (std::vector<std::string>{"Kilowatt One X-ray Yokohama Zanzibar", "number",
+                                             "twelve", "Boston", "Washington Six America Boston",
+                                             "check", "seventy-two", "L eh"}));
+  const HeardLine player =
+      SpokenParts(ByPlayer(g).Call("W6AB").Add(SaidKind::Check, "72"), g, habits);
+  EXPECT_EQ(player.parts[0].words, "Whiskey Six Alpha Bravo");
+  EXPECT_EQ(player.parts[1].words, "72");
 }
 
 TEST(SpokenTransmission, qrmIsTwoStationsAndNothingToSayIsSilence) {
