@@ -33,11 +33,23 @@ function topUp() {
   }
 }
 
+// A line that starts while the band holds only noise is heard at once: the
+// worklet keeps the block it is playing and the next, drops the rest of its
+// lead, and the line follows. Noise dropped is never missed.
+function startNow() {
+  if (!worklet || speaking) return;
+  const keep = Math.min(sent, (Math.floor(played / blockSamples) + 2) * blockSamples);
+  if (keep >= sent) return;
+  worklet.postMessage({ dropFrom: keep });
+  sent = keep;
+}
+
 function queue({ signal, generation: said }) {
   if (said !== generation || !sound) return;
   const at = sound._tovk_band_signal(signal.length) >> 2;
   sound.HEAPF32.set(signal, at);
   sound._tovk_band_queue();
+  startNow();
   topUp();
 }
 

@@ -22,6 +22,10 @@ class BandPlayerNode extends AudioWorkletProcessor {
       this.blocks.push(message);
       return;
     }
+    if (message.dropFrom !== undefined) {
+      this.blocks = this.blocks.filter((block) => block.first < message.dropFrom);
+      return;
+    }
     if (message.dropBefore !== undefined) {
       this.blocks = this.blocks.filter((block) => block.first >= message.dropBefore);
       this.offset = 0;
