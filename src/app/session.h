@@ -103,8 +103,8 @@ class Session final : public SettingsEditor {
 
   // --- Timed runs ---
   // "Timed run...": `input.text` empty asks the front-end's dialog, "stop"
-  // stops the run in progress, a number of minutes starts a run at the
-  // contest's first hour on the band in use.
+  // stops the run in progress, a number of minutes (then maybe a seed)
+  // starts a run at the contest's first hour on the band in use.
   void TimedRunCommand(const CommandInput& input);
   // Starts a new game at the chosen hour and band, played in real time; with
   // contacts in the log it first asks as New does.

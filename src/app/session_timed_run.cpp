@@ -3,6 +3,7 @@
 // due on the run's clock, the status bar's time left, the run's end with its
 // history line and results, and the note that keeps a run cut short.
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 
 #include "app/log_check.h"
@@ -33,6 +34,14 @@ std::optional<int> MinutesOf(const std::string& text) {
   return minutes;
 }
 
+std::optional<std::uint64_t> SeedOf(const std::string& text) {
+  std::uint64_t seed = 0;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+  if (text.empty() || error != std::errc() || stop != text.data() + text.size())
+    return std::nullopt;
+  return seed;
+}
+
 // "29:05": minutes and seconds.
 std::string MinutesAndSeconds(int seconds) {
   const int minutes = seconds / 60;
@@ -52,10 +61,13 @@ void Session::TimedRunCommand(const CommandInput& input) {
   const std::string text = ToLower(std::string(Trim(input.text)));
   if (text == "stop") return StopTimedRun();
   if (!text.empty()) {
-    const std::optional<int> minutes = MinutesOf(text);
+    // "MINUTES" or "MINUTES SEED".
+    const std::size_t blank = text.find(' ');
+    const std::optional<int> minutes = MinutesOf(text.substr(0, blank));
     if (!minutes || *minutes < kShortestRunMinutes || *minutes > kLongestRunMinutes) return;
     TimedRunChoice choice = OfferOfTimedRun().choice;
     choice.minutes = *minutes;
+    if (blank != std::string::npos) choice.seed = SeedOf(std::string(Trim(text.substr(blank))));
     return StartTimedRun(choice);
   }
   const TimedRunAnswer answer = frontEnd_.AskTimedRun(OfferOfTimedRun());

@@ -52,9 +52,10 @@ TEST(CommandTable, menusHoldTheirEntriesInOrderWithSeparators) {
     return text;
   };
   EXPECT_EQ(captions(Menu::Bar), "Exit|Game|Settings|Help|");
-  EXPECT_EQ(captions(Menu::Game),
-            "Start|-|Save|Restore|-|New|-|Export Cabrillo...|Export ADIF...|Results...|-|"
-            "Sound on/off|");
+  EXPECT_EQ(
+      captions(Menu::Game),
+      "Start|-|Save|Restore|-|New|Timed run...|-|Export Cabrillo...|Export ADIF...|Results...|-|"
+      "Sound on/off|");
   EXPECT_EQ(captions(Menu::Help), "Help|Help on help|Full text search|Search|Keys|-|About Tovk|");
 }
 

@@ -128,7 +128,9 @@ TEST(HelpText, everyCommandListedIsRead) {
           {"show NAME[i]", "show PartText[2]"},
           {"set NAME VALUE", "set Assist on"},
           {"export cabrillo FILE", "export cabrillo k.log"},
-          {"export adif FILE", "export adif k.adi"}}) {
+          {"export adif FILE", "export adif k.adi"},
+          {"timed run M", "timed run 30"},
+          {"wait S", "wait 2.5"}}) {
       if (words == placeholder) words = sample;
     }
     const CommandKind kind = ParseCommand(words).kind;

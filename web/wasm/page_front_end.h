@@ -43,6 +43,8 @@ class PageFrontEnd final : public FrontEnd {
   void ShowAbout() override;
   void ShowLook(const WindowLook& look) override;
   void MoveFocus(FocusMove move) override;
+  TimedRunAnswer AskTimedRun(const TimedRunOffer& offer) override;
+  void ShowTimedRun(bool running) override;
 
  private:
   SettingsEditor* settings_ = nullptr;  // not owned

@@ -2,13 +2,16 @@
 // the files kept in this browser are loaded side by side; then the window is
 // built from the game's tables, the game starts (with ?seed=N the game of
 // that seed, as `tovk-term --seed N` plays it), and once the page is on the
-// screen the game offers the recovery copy of a game that never quit.
+// screen the game offers the recovery copy of a game that never quit. With
+// ?seed=N&run=M a timed run of M minutes on the band of seed N starts at
+// once, so two players can run the same band and compare.
 import createGame from '../tovk.js';
 import { FileBox } from './file-box.js';
 import { GameCalls } from './game-calls.js';
 import { MainWindow } from './main-window.js';
 import { askYesNo, showMessage } from './modal-boxes.js';
 import { SettingsDialog } from './settings-dialog.js';
+import { RunClock, askTimedRun } from './timed-run.js';
 import { GameStorage, download } from './storage.js';
 import { Views } from './views.js';
 
@@ -70,6 +73,7 @@ async function start() {
     }
   });
   const mainWindow = new MainWindow(tables, calls);
+  const runClock = new RunClock(calls);
   const views = new Views(tables);
   const settings = new SettingsDialog(tables, {
     isOwn: () => storage.has('TOVK.SS'),
@@ -100,12 +104,16 @@ async function start() {
     chooseFile: (request) => (mainWindow.flush(), fileBox.choose(request)),
     runSettingsDialog: (settingsPage, values) => (mainWindow.flush(), settings.run(settingsPage, values)),
     showResults: (summary) => views.showResults(summary),
+    askTimedRun: (offer) => (mainWindow.flush(), askTimedRun(offer)),
+    showTimedRun: (running) => runClock.show(running),
     showHelp: (topic) => views.showHelp(topic),
     showKeyList: () => views.showKeyList(),
     showAbout: () => views.showAbout(),
   });
 
-  const seed = new URLSearchParams(location.search).get('seed') ?? '';
+  const address = new URLSearchParams(location.search);
+  const seed = address.get('seed') ?? '';
+  const runMinutes = Number(address.get('run'));
   performance.mark('tovk-built');
   await calls.call('tovk_start', null, ['string'], [seed]);
   performance.mark('tovk-started');
@@ -117,6 +125,8 @@ async function start() {
   performance.mark('tovk-playable');
   document.documentElement.dataset.state = 'playable';
   await calls.call('tovk_offer_recovery', null);
+  if (Number.isInteger(runMinutes) && runMinutes >= 5 && runMinutes <= 120)
+    await calls.call('tovk_timed_run', null, ['number', 'string'], [runMinutes, seed]);
 }
 
 function startFailed(error) {
