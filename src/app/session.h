@@ -137,6 +137,7 @@ class Session final : public SettingsEditor {
   void TakeUpContestEnd();
   void SettingsChanged();
   void CatchUpRunTime();
+  std::chrono::milliseconds ReadRunTime();
   void MoveRunTime(std::chrono::milliseconds played);
   void EndRun(bool stopped, bool showResults);
   PracticeRun RunLineNow(const TimedRun& run, bool stopped) const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <utility>
 
 #include "app/log_check.h"
 #include "app/session.h"
@@ -134,24 +135,35 @@ void Session::StopTimedRun() {
 }
 
 void Session::AdvanceTime() {
+  if (!run_ || ended_ || advancing_) return;
   // A reading that comes while an action runs (a modal box keeps the event
-  // loop going) waits for the action's end.
-  if (!run_ || ended_ || advancing_ || game_.busy > 0) return;
+  // loop going) is kept for the action's end: the run's time goes on while
+  // a box is open.
+  if (game_.busy > 0) {
+    run_->waiting += ReadRunTime();
+    return;
+  }
   CatchUpRunTime();
   AfterAction();
 }
 
-void Session::CatchUpRunTime() {
-  if (!run_ || advancing_) return;
+milliseconds Session::ReadRunTime() {
   const milliseconds now = time_.Now();
-  milliseconds gap = now - run_->lastReading;
+  const milliseconds gap = now - run_->lastReading;
   run_->lastReading = now;
-  if (run_->paused) return;
+  if (run_->paused) return milliseconds(0);
   if (time_.IsReal() && gap > kLongestGap) {
     // The machine slept: the run waits for the player instead of jumping on.
     PauseRun();
-    return;
+    return milliseconds(0);
   }
+  return gap;
+}
+
+void Session::CatchUpRunTime() {
+  if (!run_ || advancing_) return;
+  const milliseconds gap = ReadRunTime() + std::exchange(run_->waiting, milliseconds(0));
+  if (run_->paused) return;
   advancing_ = true;
   const milliseconds target = std::min(run_->played + gap, run_->length);
   while (run_ && !ended_) {
