@@ -165,16 +165,40 @@ TermCommand ParseExport(TermCommand command, const std::string& arguments) {
   return command;
 }
 
+// Seconds with decimals as milliseconds ("2.5" is 2500; digits past the
+// thousandth are dropped); none when it is not such a number.
+std::optional<long long> Milliseconds(const std::string& text) {
+  long long whole = 0;
+  long long thousandths = 0;
+  int decimals = 0;
+  bool point = false;
+  bool digits = false;
+  for (char c : text) {
+    if (c == '.' && !point) {
+      point = true;
+      continue;
+    }
+    if (c < '0' || c > '9' || whole > 1'000'000) return std::nullopt;
+    digits = true;
+    if (!point) {
+      whole = whole * 10 + (c - '0');
+    } else if (decimals < 3) {
+      thousandths = thousandths * 10 + (c - '0');
+      ++decimals;
+    }
+  }
+  if (!digits) return std::nullopt;
+  for (; decimals < 3; ++decimals) thousandths *= 10;
+  return whole * 1000 + thousandths;
+}
+
 // "wait S": S seconds, decimals allowed, up to a day.
 TermCommand ParseWait(TermCommand command, const std::string& seconds) {
-  double value = 0;
-  const auto [stop, error] =
-      std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
-  if (error != std::errc() || stop != seconds.data() + seconds.size() || seconds.empty() ||
-      !(value >= 0 && value <= 86400))
+  const std::optional<long long> time = Milliseconds(seconds);
+  if (!time || *time > 86'400'000LL)
     return Invalid(std::move(command), "wait needs seconds 0..86400");
   command.kind = CommandKind::Wait;
-  command.number = static_cast<int>(value * 1000 + 0.5);
+  command.number = static_cast<int>(*time);
   return command;
 }
 
