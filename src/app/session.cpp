@@ -110,7 +110,8 @@ void Session::ChooseNotebookPage(NotebookPage page) {
 }
 
 void Session::Tick() {
-  if (ended_ || ticking_) return;
+  // In a timed run the Auto CQ timer ticks on the run's own clock.
+  if (ended_ || ticking_ || run_) return;
   ticking_ = true;
   ClockTick(game_);
   AfterAction();

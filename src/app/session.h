@@ -79,7 +79,8 @@ class Session final : public SettingsEditor {
   bool IsEnabled(Command command) const;
 
   // The Auto CQ timer fired. A tick that arrives while another action or
-  // tick runs (a modal box keeps the event loop going) is dropped.
+  // tick runs (a modal box keeps the event loop going) is dropped, and so is
+  // one in a timed run, whose Auto CQ repeats on the run's clock.
   void Tick();
 
   // The player turned the notebook to the "QSO" or "Log" page: the game keeps
@@ -145,6 +146,7 @@ class Session final : public SettingsEditor {
   void ShowRunStatus();
   void KeepRunCutShort();
   void ScheduleRunNote(std::chrono::milliseconds at);
+  void ScheduleAutoCq(std::chrono::milliseconds at);
   std::string Now() const;
 
   FrontEnd& frontEnd_;

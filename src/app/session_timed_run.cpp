@@ -24,6 +24,8 @@ using std::chrono::milliseconds;
 // reads it every fraction of a second; a longer gap is the machine asleep.
 constexpr milliseconds kLongestGap{10'000};
 constexpr milliseconds kNoteEvery{60'000};
+// Auto CQ's repeat in a run: the time a CQ took on the contest clock before.
+constexpr milliseconds kAutoCqEvery{12'000};
 
 std::optional<int> MinutesOf(const std::string& text) {
   if (text.empty() || text.size() > 3) return std::nullopt;
@@ -115,6 +117,7 @@ void Session::StartTimedRun(const TimedRunChoice& chosen) {
   run.lastReading = time_.Now();
   run.schedule.Add(run.length, [this] { EndRun(false, true); });
   ScheduleRunNote(kNoteEvery);
+  ScheduleAutoCq(kAutoCqEvery);
   frontEnd_.ShowTimedRun(true);
   WriteRunNote();
   ShowRunStatus();
@@ -125,6 +128,18 @@ void Session::ScheduleRunNote(milliseconds at) {
   run_->schedule.Add(at, [this, at] {
     WriteRunNote();
     ScheduleRunNote(at + kNoteEvery);
+  });
+}
+
+void Session::ScheduleAutoCq(milliseconds at) {
+  if (!run_ || at >= run_->length) return;
+  run_->schedule.Add(at, [this, at] {
+    // The Auto CQ timer's tick, while the timer is on.
+    if (game_.autoCqTimer) {
+      ClockTick(game_);
+      if (recovery_) recovery_->AfterAction(game_);
+    }
+    ScheduleAutoCq(at + kAutoCqEvery);
   });
 }
 

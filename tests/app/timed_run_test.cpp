@@ -116,6 +116,24 @@ TEST_F(TimedRunTest, aSleepOfTheMachinePausesTheRunUntilThePlayerIsBack) {
   EXPECT_EQ(session->RunSecondsLeft(), 298);
 }
 
+TEST_F(TimedRunTest, autoCqRepeatsOnTheRunsClockNotOnTheWindowsTimer) {
+  VirtualTimeSource time;
+  auto session = StartedOn(time);
+  Game& g = session->game();
+  session->Run(Command::TimedRun, Minutes("5"));
+  session->Run(Command::AutoCq);
+  const std::size_t sent = g.Lines(TextWindow::Outgoing).size();
+  if (!g.autoCqTimer) GTEST_SKIP() << "a station answered the first CQ";
+  session->Tick();
+  EXPECT_EQ(g.Lines(TextWindow::Outgoing).size(), sent);
+  time.Pass(seconds(11));
+  session->AdvanceTime();
+  EXPECT_EQ(g.Lines(TextWindow::Outgoing).size(), sent);
+  time.Pass(seconds(1));
+  session->AdvanceTime();
+  EXPECT_EQ(g.Lines(TextWindow::Outgoing).size(), sent + 1);
+}
+
 TEST(TimedRunLines, rateIsRoundedAndTheRunLineSaysMinutesPlayed) {
   struct Case {
     int contacts, secondsPlayed, rate;
