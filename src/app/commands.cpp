@@ -44,7 +44,7 @@ constexpr auto M = ButtonGroup::Macro;
 constexpr auto D = ButtonGroup::Data;
 constexpr auto X = ButtonGroup::Misc;
 
-const std::array<CommandRow, 44> kCommands{{
+const std::array<CommandRow, 45> kCommands{{
     // command, name, caption, hint, group, column, row, picture, menu, menu caption, place,
     // tovk-term's words, function
     {Command::CallCq, "CallCq", "Call CQ", "Call CQ", R, 0, 0, "callcq", Menu::None, nullptr, 0,
@@ -127,6 +127,9 @@ const std::array<CommandRow, 44> kCommands{{
     {Command::SoundOnOff, "SoundOnOff", "Sound on/off", "Turn the sound of the band on or off",
      std::nullopt, 0, 0, nullptr, Menu::Game, "Sound on/off", 40, nullptr,
      [](Session& s, Input) { s.TurnSoundOnOrOff(); }},
+    {Command::TimedRun, "TimedRun", "Timed run...", "Play a timed run in real time", std::nullopt,
+     0, 0, nullptr, Menu::Game, "Timed run...", 25, nullptr,
+     [](Session& s, Input in) { s.TimedRunCommand(in); }},
 
     {Command::NextStep, "NextStep", "Next step", "The next step of the contact", std::nullopt, 0, 0,
      nullptr, Menu::None, nullptr, 0, "enter", [](Session& s, Input) { RunNextStep(s.game()); }},

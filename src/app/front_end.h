@@ -11,6 +11,7 @@
 
 #include "app/log_check.h"
 #include "app/results.h"
+#include "app/timed_run.h"
 #include "world/practice_run.h"
 #include "world/screen.h"
 
@@ -57,6 +58,13 @@ class FrontEnd : public Screen {
   virtual void RevealLines(const std::vector<HiddenLine>& /*lines*/) {}
   // The sound settings in force, at start and after every change.
   virtual void ShowSound(const SoundOptions& /*sound*/) {}
+
+  // The "Timed run..." dialog: the player starts a run, stops the one in
+  // progress, or cancels.
+  virtual TimedRunAnswer AskTimedRun(const TimedRunOffer& /*offer*/) { return {}; }
+  // A timed run has started (true) or ended: a front-end with a clock of its
+  // own calls Session::AdvanceTime often while it runs.
+  virtual void ShowTimedRun(bool /*running*/) {}
 
   virtual void ShowHelp(HelpTopic) {}
   virtual void ShowKeyList() {}

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/timed_run.h"
 #include "world/bands.h"
 #include "world/clock.h"
 #include "world/game.h"
@@ -34,6 +36,11 @@ struct ResultsSummary {
   std::array<int, kContestHours> contactsPerHour{};
   std::vector<NeededSections> sectionsNeeded;  // areas with a needed section, in area order
   int unreadLines = 0;                         // logbook entries no export can read
+  // The timed run just ended, shown first; none after a contest played
+  // action by action.
+  std::optional<TimedRunSummary> timedRun;
+  // The practice history's timed runs, oldest first: the progress chart.
+  std::vector<PracticeRun> timedRuns;
 };
 
 ResultsSummary ComputeResults(const Game& g);

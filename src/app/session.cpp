@@ -4,6 +4,7 @@
 #include "app/session.h"
 
 #include <chrono>
+#include <cstdint>
 #include <utility>
 
 #include "app/export_log.h"
@@ -30,7 +31,11 @@ SessionSetup SetupFor(const FilePlaces& places) {
 }
 
 Session::Session(FrontEnd& frontEnd, RandomSource& random, SessionSetup setup)
-    : frontEnd_(frontEnd), screen_(frontEnd), game_(screen_, random), setup_(std::move(setup)) {
+    : frontEnd_(frontEnd),
+      screen_(frontEnd),
+      game_(screen_, random),
+      setup_(std::move(setup)),
+      time_(setup_.timeSource != nullptr ? *setup_.timeSource : steadyTime_) {
   screen_.Follow(game_);
   if (!setup_.recoveryFile.empty()) recovery_.emplace(setup_.recoveryFile);
   game_.folder = setup_.folder;
@@ -46,6 +51,8 @@ void Session::Start() {
     Perform(game_, [&] { StartUp(game_); });
   }
   frontEnd_.ShowSound(game_.options.Sound);
+  // A timed run the program was killed in goes into the history as stopped.
+  KeepRunCutShort();
   // A game restored at start may be over already. The recovery copy waits:
   // it is offered before anything is written over it.
   TakeUpContestEnd();
@@ -67,6 +74,8 @@ void Session::OfferRecovery() {
 
 bool Session::IsEnabled(Command command) const {
   if (ended_) return false;
+  // No timeout in a timed run: the run's time is the player's.
+  if (run_ && command == Command::Timeout) return false;
   // Enter is refused as the button of the step it would take is.
   if (command == Command::NextStep) return game_.IsEnabled(FirstButtonOf(ChooseNextStep(game_)));
   return game_.IsEnabled(command);
@@ -74,6 +83,10 @@ bool Session::IsEnabled(Command command) const {
 
 bool Session::Run(Command command, const CommandInput& input) {
   if (!IsEnabled(command)) return false;
+  // The player is back: a run paused while the machine slept goes on.
+  if (RunPaused()) ResumeRun();
+  // A new or restored game is no longer the timed run's.
+  if (command == Command::NewGame || command == Command::RestoreGame) lastRun_.reset();
   const CommandRow& row = RowOf(command);
   {
     // A restored window is shown again, not heard again.
@@ -97,7 +110,8 @@ void Session::ChooseNotebookPage(NotebookPage page) {
 }
 
 void Session::Tick() {
-  if (ended_ || ticking_) return;
+  // In a timed run the Auto CQ timer ticks on the run's own clock.
+  if (ended_ || ticking_ || run_) return;
   ticking_ = true;
   ClockTick(game_);
   AfterAction();
@@ -107,15 +121,18 @@ void Session::Tick() {
 void Session::AfterAction() {
   if (ended_) return;
   if (recovery_) recovery_->AfterAction(game_);
+  if (run_ && game_.checkpoints != runNoteCheckpoints_) WriteRunNote();
   TakeUpContestEnd();
+  ShowRunStatus();
 }
 
 void Session::TakeUpContestEnd() {
   if (ended_ || !std::exchange(game_.contestEndPending, false)) return;
+  // The contest's end ends a timed run with it.
+  if (run_) return EndRun(false, true);
   // The contest has just ended: the run goes into the practice history and
   // the results are shown, once per contest.
-  const std::string now =
-      setup_.now ? setup_.now() : LocalIsoTimestamp(std::chrono::system_clock::now());
+  const std::string now = Now();
   const std::filesystem::path history = PracticeHistoryFile(game_);
   PracticeRun run = PracticeRunOf(game_, now);
   const LogCheck check = CheckLogCopiedByEar(game_);
@@ -152,6 +169,8 @@ void Session::SettingsChanged() {
 
 void Session::Quit() {
   if (!QuitGame(game_)) return;
+  // QRT in a timed run: the run is kept as stopped.
+  if (run_) EndRun(true, false);
   // A clean quit: nothing to recover at the next start, and nothing more is
   // written after this.
   if (recovery_) recovery_->RemoveOnCleanQuit();
@@ -165,8 +184,16 @@ void Session::Export(LogFormat format, const std::optional<std::string>& file) {
 }
 
 void Session::ShowResults() {
-  frontEnd_.ShowResults(ComputeResults(game_), CheckLogCopiedByEar(game_),
-                        ReadPracticeHistory(PracticeHistoryFile(game_), kHistoryRunsShown));
+  ResultsSummary results = ComputeResults(game_);
+  results.timedRun = lastRun_;
+  const std::filesystem::path history = PracticeHistoryFile(game_);
+  results.timedRuns = TimedRunsOf(ReadPracticeHistory(history, SIZE_MAX));
+  frontEnd_.ShowResults(results, CheckLogCopiedByEar(game_),
+                        ReadPracticeHistory(history, kHistoryRunsShown));
+}
+
+std::string Session::Now() const {
+  return setup_.now ? setup_.now() : LocalIsoTimestamp(std::chrono::system_clock::now());
 }
 
 void Session::ChangeBandBy(bool up) {

@@ -16,6 +16,8 @@
 #include "app/listening_screen.h"
 #include "app/recovery.h"
 #include "app/settings_change.h"
+#include "app/time_source.h"
+#include "app/timed_run.h"
 #include "world/game.h"
 #include "world/random.h"
 
@@ -36,6 +38,8 @@ struct SessionSetup {
   // by the quit flow: for a front-end that can be closed without quitting
   // (the browser page, whose tab closes without asking).
   bool writeSettingsOnChange = false;
+  // The time a timed run follows; none: the real (steady) clock. Not owned.
+  TimeSource* timeSource = nullptr;
 };
 
 // The setup for the places the program keeps its files in.
@@ -75,7 +79,8 @@ class Session final : public SettingsEditor {
   bool IsEnabled(Command command) const;
 
   // The Auto CQ timer fired. A tick that arrives while another action or
-  // tick runs (a modal box keeps the event loop going) is dropped.
+  // tick runs (a modal box keeps the event loop going) is dropped, and so is
+  // one in a timed run, whose Auto CQ repeats on the run's clock.
   void Tick();
 
   // The player turned the notebook to the "QSO" or "Log" page: the game keeps
@@ -97,6 +102,34 @@ class Session final : public SettingsEditor {
   void ChangeBandBy(bool up);
   void TurnSoundOnOrOff();
 
+  // --- Timed runs ---
+  // "Timed run...": `input.text` empty asks the front-end's dialog, "stop"
+  // stops the run in progress, a number of minutes (then maybe a seed)
+  // starts a run at the contest's first hour on the band in use.
+  void TimedRunCommand(const CommandInput& input);
+  // Starts a new game at the chosen hour and band, played in real time; with
+  // contacts in the log it first asks as New does.
+  void StartTimedRun(const TimedRunChoice& choice);
+  // Ends the run in progress early: kept in the history as stopped.
+  void StopTimedRun();
+  // Reads the time source: the contest clock follows the run's time, the
+  // events due meanwhile happen in order, and the run ends when its time is
+  // up. The front-end calls it often while a run is on; tovk-term after
+  // letting time pass. A jump of the real clock (the machine slept) pauses
+  // the run instead of counting.
+  void AdvanceTime();
+  // The page was hidden: the run stops counting until it is shown again.
+  void PauseRun();
+  void ResumeRun();
+  bool InTimedRun() const { return run_.has_value(); }
+  bool RunPaused() const { return run_ && run_->paused; }
+  // Whole seconds left in the run; 0 outside a run.
+  int RunSecondsLeft() const;
+  // The practice history's timed runs, oldest first.
+  std::vector<PracticeRun> TimedRunHistory() const;
+  // What the dialog shows now.
+  TimedRunOffer OfferOfTimedRun() const;
+
   // The lines heard but, copying by ear, not yet shown.
   const std::vector<HiddenLine>& HiddenLines() const { return screen_.Hidden(); }
 
@@ -104,6 +137,17 @@ class Session final : public SettingsEditor {
   void AfterAction();
   void TakeUpContestEnd();
   void SettingsChanged();
+  void CatchUpRunTime();
+  std::chrono::milliseconds ReadRunTime();
+  void MoveRunTime(std::chrono::milliseconds played);
+  void EndRun(bool stopped, bool showResults);
+  PracticeRun RunLineNow(const TimedRun& run, bool stopped) const;
+  void WriteRunNote();
+  void ShowRunStatus();
+  void KeepRunCutShort();
+  void ScheduleRunNote(std::chrono::milliseconds at);
+  void ScheduleAutoCq(std::chrono::milliseconds at);
+  std::string Now() const;
 
   FrontEnd& frontEnd_;
   ListeningScreen screen_;  // between the game and the front-end
@@ -112,6 +156,12 @@ class Session final : public SettingsEditor {
   std::optional<RecoveryCopy> recovery_;
   bool ticking_ = false;
   bool ended_ = false;
+  SteadyTimeSource steadyTime_;
+  TimeSource& time_;
+  std::optional<TimedRun> run_;
+  std::optional<TimedRunSummary> lastRun_;  // the run this game was played as
+  int runNoteCheckpoints_ = -1;             // the checkpoints the note was written at
+  bool advancing_ = false;
 };
 
 }  // namespace tovk

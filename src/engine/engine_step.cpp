@@ -89,7 +89,9 @@ void Mishap(Game& g) {
 }  // namespace
 
 void EngineStep(Game& g) {
-  if (g.Draw(kMishapRange) == kMishapRoll) Mishap(g);
+  // No mishap takes the player off the air in a timed run: the draw stays, so
+  // the run's draws follow the game's.
+  if (g.Draw(kMishapRange) == kMishapRoll && !g.clock.FollowsRunTime) Mishap(g);
   RefreshDisplay(g);
 }
 

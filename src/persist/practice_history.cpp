@@ -1,6 +1,7 @@
 // The practice history file: writing a run's line, reading the last runs.
 #include "persist/practice_history.h"
 
+#include <cstdint>
 #include <ctime>
 #include <deque>
 #include <fstream>
@@ -23,6 +24,12 @@ namespace {
 // the log check had.
 constexpr std::size_t kFieldCount = 9;
 constexpr std::size_t kCheckedFieldCount = 11;
+// A timed run's line: the eleven fields (accuracy and checked score empty
+// when not copied by ear), then "timed", minutes, minutes played, "stopped"
+// or "full", difficulty, callers and seed. Earlier versions pass it over as
+// a line they cannot read.
+constexpr std::size_t kTimedFieldCount = 18;
+constexpr const char* kTimedMark = "timed";
 
 // A field as CSV holds it: line breaks become blanks (every run is one line),
 // and a field with a comma or a quote is quoted.
@@ -84,10 +91,41 @@ bool IsOperatingTime(const std::string& text) {
   return ParseCount(text.substr(0, colon)) && ParseCount(text.substr(colon + 1));
 }
 
+std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    const std::uint64_t next = value * 10 + static_cast<std::uint64_t>(c - '0');
+    if (next / 10 != value) return std::nullopt;
+    value = next;
+  }
+  return value;
+}
+
+// The timed run's fields, from the twelfth on.
+std::optional<TimedRunRecord> ParseTimedFields(const std::vector<std::string>& f) {
+  if (f[11] != kTimedMark || (f[14] != "stopped" && f[14] != "full")) return std::nullopt;
+  auto minutes = ParseCount(f[12]);
+  auto played = ParseCount(f[13]);
+  auto callers = ParseCount(f[16]);
+  auto seed = ParseSeed(f[17]);
+  if (!minutes || !played || !callers || !seed) return std::nullopt;
+  TimedRunRecord timed;
+  timed.minutes = *minutes;
+  timed.minutesPlayed = *played;
+  timed.stopped = f[14] == "stopped";
+  timed.difficulty = f[15];
+  timed.callers = *callers;
+  timed.seed = *seed;
+  return timed;
+}
+
 std::optional<PracticeRun> ParseRun(std::string line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   auto fields = SplitCsv(line);
-  if (!fields || (fields->size() != kFieldCount && fields->size() != kCheckedFieldCount))
+  if (!fields || (fields->size() != kFieldCount && fields->size() != kCheckedFieldCount &&
+                  fields->size() != kTimedFieldCount))
     return std::nullopt;
   const std::vector<std::string>& f = *fields;
   PracticeRun run;
@@ -114,6 +152,16 @@ std::optional<PracticeRun> ParseRun(std::string line) {
     run.accuracy = ParseCount(f[9]);
     run.checkedScore = ParseCount(f[10]);
     if (!run.accuracy || !run.checkedScore) return std::nullopt;
+  }
+  if (f.size() == kTimedFieldCount) {
+    run.timed = ParseTimedFields(f);
+    if (!run.timed) return std::nullopt;
+    // Both or neither: a timed run copied by ear, or not.
+    if (!f[9].empty() || !f[10].empty()) {
+      run.accuracy = ParseCount(f[9]);
+      run.checkedScore = ParseCount(f[10]);
+      if (!run.accuracy || !run.checkedScore) return std::nullopt;
+    }
   }
   return run;
 }
@@ -143,6 +191,19 @@ std::string CheckedFields(const PracticeRun& run) {
   return "," + std::to_string(*run.accuracy) + "," + std::to_string(*run.checkedScore);
 }
 
+// A timed run's fields: the log check's two, kept empty without one, then
+// the run's own.
+std::string TimedFields(const PracticeRun& run) {
+  if (!run.timed) return CheckedFields(run);
+  const TimedRunRecord& t = *run.timed;
+  std::string checked = CheckedFields(run);
+  if (checked.empty()) checked = ",,";
+  return checked + "," + kTimedMark + "," + std::to_string(t.minutes) + "," +
+         std::to_string(t.minutesPlayed) + "," + (t.stopped ? "stopped" : "full") + "," +
+         QuotedIfNeeded(t.difficulty) + "," + std::to_string(t.callers) + "," +
+         std::to_string(t.seed);
+}
+
 }  // namespace
 
 std::filesystem::path PracticeHistoryPath(const std::filesystem::path& settingsFile) {
@@ -170,7 +231,7 @@ std::string FormatPracticeRun(const PracticeRun& run) {
          std::to_string(run.power) + "," + std::to_string(run.contacts) + "," +
          std::to_string(run.sections) + "," + std::to_string(run.score) + "," +
          std::to_string(run.dupes) + "," + std::to_string(run.lids) + "," +
-         QuotedIfNeeded(run.operatingTime) + CheckedFields(run);
+         QuotedIfNeeded(run.operatingTime) + TimedFields(run);
 }
 
 bool AppendPracticeHistory(const std::filesystem::path& file, const Game& g,
@@ -186,6 +247,10 @@ bool AppendPracticeHistory(const std::filesystem::path& file, const PracticeRun&
   *text += FormatPracticeRun(run) + "\n";
 
   return WriteFileAtomically(file, *text);
+}
+
+std::optional<PracticeRun> ParsePracticeRun(const std::string& line) {
+  return ParseRun(line);
 }
 
 std::vector<PracticeRun> ReadPracticeHistory(std::istream& in, std::size_t lastN) {

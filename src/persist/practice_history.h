@@ -36,6 +36,9 @@ PracticeRun PracticeRunOf(const Game& g, const std::string& when);
 // score.
 std::string FormatPracticeRun(const PracticeRun& run);
 
+// One line of the file read back; none for the header or a damaged line.
+std::optional<PracticeRun> ParsePracticeRun(const std::string& line);
+
 // Adds the game's run to the file, creating it with its header line. The
 // earlier lines are kept byte for byte: the whole file is written to a synced
 // temporary file beside it and renamed over it. False when the file could not

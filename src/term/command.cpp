@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/settings_table.h"
+#include "app/timed_run.h"
 #include "term/term_text.h"
 #include "world/text.h"
 
@@ -169,6 +170,62 @@ TermCommand ParseExport(TermCommand command, const std::string& arguments) {
   return command;
 }
 
+// Seconds with decimals as milliseconds ("2.5" is 2500; digits past the
+// thousandth are dropped); none when it is not such a number.
+std::optional<long long> Milliseconds(const std::string& text) {
+  long long whole = 0;
+  long long thousandths = 0;
+  int decimals = 0;
+  bool point = false;
+  bool digits = false;
+  for (char c : text) {
+    if (c == '.' && !point) {
+      point = true;
+      continue;
+    }
+    if (c < '0' || c > '9' || whole > 1'000'000) return std::nullopt;
+    digits = true;
+    if (!point) {
+      whole = whole * 10 + (c - '0');
+    } else if (decimals < 3) {
+      thousandths = thousandths * 10 + (c - '0');
+      ++decimals;
+    }
+  }
+  if (!digits) return std::nullopt;
+  for (; decimals < 3; ++decimals) thousandths *= 10;
+  return whole * 1000 + thousandths;
+}
+
+// "wait S": S seconds, decimals allowed, up to a day.
+TermCommand ParseWait(TermCommand command, const std::string& seconds) {
+  const std::optional<long long> time = Milliseconds(seconds);
+  if (!time || *time > 86'400'000LL)
+    return Invalid(std::move(command), "wait needs seconds 0..86400");
+  command.kind = CommandKind::Wait;
+  command.number = static_cast<int>(*time);
+  return command;
+}
+
+// "timed run M" / "timed run stop": the Timed run command with its minutes.
+TermCommand ParseTimedRun(TermCommand command, const std::string& rest) {
+  auto [run, what] = SplitFirstWord(rest);
+  if (ToLower(run) != "run")
+    return Invalid(std::move(command), "timed needs run M (minutes 5..120) or run stop");
+  const std::string word = ToLower(what);
+  int minutes = 0;
+  const auto [stop, error] = std::from_chars(word.data(), word.data() + word.size(), minutes);
+  const bool isMinutes = error == std::errc() && stop == word.data() + word.size() &&
+                         !word.empty() && minutes >= kShortestRunMinutes &&
+                         minutes <= kLongestRunMinutes;
+  if (word != "stop" && !isMinutes)
+    return Invalid(std::move(command), "timed run needs minutes 5..120 or stop");
+  command.kind = CommandKind::Run;
+  command.command = Command::TimedRun;
+  command.input.text = word;
+  return command;
+}
+
 }  // namespace
 
 TermCommand ParseCommand(std::string_view line) {
@@ -183,6 +240,8 @@ TermCommand ParseCommand(std::string_view line) {
   if (word == "clear") return ParseClear(std::move(command), rest);
   if (word == "set") return ParseSet(std::move(command), rest);
   if (word == "export") return ParseExport(std::move(command), rest);
+  if (word == "wait") return ParseWait(std::move(command), rest);
+  if (word == "timed") return ParseTimedRun(std::move(command), rest);
   if (word == "show") {
     if (rest.empty()) return Invalid(std::move(command), "show needs a variable name");
     command.kind = CommandKind::Show;
@@ -194,6 +253,7 @@ TermCommand ParseCommand(std::string_view line) {
   if (words == "tick") command.kind = CommandKind::Tick;
   if (words == "status") command.kind = CommandKind::Status;
   if (words == "fields") command.kind = CommandKind::Fields;
+  if (words == "history") command.kind = CommandKind::History;
   if (const auto game = CommandOfWords(words)) {
     command.kind = CommandKind::Run;
     command.command = *game;

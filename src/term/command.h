@@ -23,8 +23,10 @@ enum class CommandKind {
   Tick,
   Status,
   Fields,
-  Show,  // `value`: the variable's name, maybe with an index
-  Set,   // `setting` (a row of the settings table), and `value` / `on` / `power` / `number`
+  Show,     // `value`: the variable's name, maybe with an index
+  Set,      // `setting` (a row of the settings table), and `value` / `on` / `power` / `number`
+  Wait,     // `number`: milliseconds to let pass
+  History,  // the timed runs of the practice history
 };
 
 struct TermCommand {

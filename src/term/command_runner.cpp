@@ -2,11 +2,14 @@
 #include "term/command_runner.h"
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <utility>
 
 #include "app/status_panels.h"
+#include "app/timed_run.h"
 #include "term/variables.h"
+#include "world/text.h"
 
 namespace tovk::term {
 namespace {
@@ -90,7 +93,15 @@ std::string Joined(const std::array<std::string, N>& texts, const std::string& s
 }  // namespace
 
 void RunCommand(Session& session, TermScreen& screen, const TermCommand& command) {
+  TermClock realClock(false);
+  RunCommand(session, screen, command, realClock);
+}
+
+void RunCommand(Session& session, TermScreen& screen, const TermCommand& command,
+                TermClock& clock) {
   Game& g = session.game();
+  // The run's time catches up before the player's command.
+  session.AdvanceTime();
   switch (command.kind) {
     case CommandKind::Empty:
       return;
@@ -107,7 +118,15 @@ void RunCommand(Session& session, TermScreen& screen, const TermCommand& command
       return screen.Print(tag::kStatus, Joined(g.statusPanel, " "));
     case CommandKind::Fields:
       return screen.Print(tag::kFields, Joined(g.fieldText, "|"));
+    case CommandKind::Wait:
+      return clock.Pass(std::chrono::milliseconds(command.number), session);
+    case CommandKind::History:
+      for (const PracticeRun& run : session.TimedRunHistory())
+        screen.Print(tag::kResults, TimedRunHistoryLine(run));
+      return;
     case CommandKind::Show: {
+      if (ToLower(Trim(command.value)) == "runleft")
+        return screen.Print(tag::kShow, "RunLeft=" + std::to_string(session.RunSecondsLeft()));
       const ShowResult result = ShowVariable(g, command.value);
       return screen.Print(result.ok ? tag::kShow : tag::kError, result.text);
     }

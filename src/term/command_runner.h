@@ -5,11 +5,14 @@
 
 #include "app/session.h"
 #include "term/command.h"
+#include "term/term_clock.h"
 #include "term/term_screen.h"
 
 namespace tovk::term {
 
-// Runs `command` and prints what it answers through `screen`.
+// Runs `command` and prints what it answers through `screen`; `wait` lets
+// time pass on `clock` (without one, on the real clock).
+void RunCommand(Session& session, TermScreen& screen, const TermCommand& command, TermClock& clock);
 void RunCommand(Session& session, TermScreen& screen, const TermCommand& command);
 
 // The status bar's label panels, which the window carries in its layout:

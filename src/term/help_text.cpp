@@ -12,7 +12,7 @@ namespace tovk::term {
 namespace {
 
 // The commands with arguments, or that only the terminal has.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kTerminalCommands{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kTerminalCommands{{
     {"band B", "choose band B: 80, 40, 20, 15 or 10"},
     {"type FIELD TEXT", "type into number, prec, call, check or section"},
     {"clear in|out", "clear the incoming or outgoing window"},
@@ -25,6 +25,11 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kTermina
     {"export cabrillo FILE", "write the log as a Cabrillo file"},
     {"export adif FILE", "write the log as an ADIF file"},
     {"export check FILE", "write the log check report of a contest copied by ear"},
+    {"timed run M", "a timed run of M minutes (5..120) in real time"},
+    {"timed run stop", "end the timed run early"},
+    {"wait S", "let S seconds pass (--clock virtual), decimals allowed"},
+    {"show RunLeft", "the whole seconds left in the timed run"},
+    {"history", "the timed runs of the practice history"},
 }};
 
 constexpr std::size_t kWordsWidth = 22;
@@ -41,7 +46,7 @@ void AddLine(std::string& text, std::string_view words, std::string_view what) {
 
 std::string HelpText() {
   std::string text =
-      "usage: tovk-term [--dir DIR] [--seed N] [--wav DIR]\n"
+      "usage: tovk-term [--dir DIR] [--seed N] [--wav DIR] [--clock real|virtual]\n"
       "Plays the game in the terminal: one command per input line, what the game\n"
       "shows as tagged lines on the output.\n\nCommands:\n";
   for (const CommandRow& row : CommandRows()) {

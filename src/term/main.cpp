@@ -1,10 +1,14 @@
 // tovk-term: the game in a terminal, one command a line on standard input,
 // one tagged line per event on standard output.
-//   tovk-term [--dir DIR] [--seed N] [--wav DIR]
+//   tovk-term [--dir DIR] [--seed N] [--wav DIR] [--clock real|virtual]
 // DIR (the executable's folder without --dir) is the program's folder: the
 // files are kept there when it is writable, in the per-user folders when not.
 // With --wav, each line another station says is also written as a sound file
-// in that folder, its name printed after the line.
+// in that folder, its name printed after the line. With --clock virtual a
+// timed run's time passes only when `wait` lets it.
+#include <poll.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
@@ -22,17 +26,20 @@
 #include "term/help_text.h"
 #include "term/line_input.h"
 #include "term/sound_output.h"
+#include "term/term_clock.h"
 #include "term/term_screen.h"
 #include "world/random.h"
 
 namespace {
 
-constexpr std::string_view kUsage = "usage: tovk-term [--dir DIR] [--seed N] [--wav DIR]\n";
+constexpr std::string_view kUsage =
+    "usage: tovk-term [--dir DIR] [--seed N] [--wav DIR] [--clock real|virtual]\n";
 
 struct Options {
   std::filesystem::path folder;
   std::optional<std::uint64_t> seed;
   std::filesystem::path wavFolder;  // empty: no sound files
+  bool virtualClock = false;
 };
 
 std::optional<std::uint64_t> ParseSeed(std::string_view text) {
@@ -65,6 +72,15 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       options.wavFolder = argv[++i];
       continue;
     }
+    if (argument == "--clock" && hasValue) {
+      const std::string_view clock = argv[++i];
+      if (clock == "real" || clock == "virtual") {
+        options.virtualClock = clock == "virtual";
+        continue;
+      }
+      std::cerr << "tovk-term: --clock takes real or virtual: " << clock << '\n';
+      return std::nullopt;
+    }
     if (argument == "--seed" && hasValue) {
       options.seed = ParseSeed(argv[++i]);
       if (options.seed) continue;
@@ -85,6 +101,19 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   return options;
 }
 
+// While a timed run is on, a player at a terminal is waited for a fraction
+// of a second at a time, the run's time following meanwhile. Input from a
+// pipe or file is read as it comes: its run follows the clock command by
+// command.
+void WaitForInput(tovk::Session& session) {
+  if (!isatty(STDIN_FILENO)) return;
+  while (session.InTimedRun() && !session.Ended()) {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (poll(&input, 1, 200) != 0) return;
+    session.AdvanceTime();
+  }
+}
+
 int Play(const Options& options) {
   tovk::term::LineInput input(std::cin);
   tovk::term::TermScreen screen(std::cout, input);
@@ -94,7 +123,10 @@ int Play(const Options& options) {
       options.folder, tovk::ProcessEnvironment, tovk::FolderIsWritable, tovk::kSettingsFileName);
   // A folder that cannot be made shows up as the first file that cannot be written.
   tovk::MakeFilePlaces(places);
-  tovk::Session session(screen, random, tovk::SetupFor(places));
+  tovk::term::TermClock clock(options.virtualClock);
+  tovk::SessionSetup setup = tovk::SetupFor(places);
+  setup.timeSource = &clock.Source();
+  tovk::Session session(screen, random, setup);
   screen.Attach(session);
   tovk::term::LayOutStatusBar(session.game());
 
@@ -112,9 +144,11 @@ int Play(const Options& options) {
 
   while (!session.Ended()) {
     // The end of the input leaves the recovery copy, as a killed program would.
+    // On the real clock a run goes on while the player thinks.
+    if (!clock.IsVirtual()) WaitForInput(session);
     const auto line = input.Next();
     if (!line) return 0;
-    tovk::term::RunCommand(session, screen, tovk::term::ParseCommand(*line));
+    tovk::term::RunCommand(session, screen, tovk::term::ParseCommand(*line), clock);
   }
   return 0;
 }

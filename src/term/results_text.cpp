@@ -1,6 +1,8 @@
 // Laying out the results summary in lines.
 #include "term/results_text.h"
 
+#include "app/timed_run.h"
+
 #include <cstdio>
 #include <ctime>
 
@@ -34,7 +36,8 @@ std::string RunLine(const PracticeRun& run) {
   return "Run " + run.when + "  " + run.call + "  " + std::to_string(run.power) + " W  " +
          std::to_string(run.contacts) + " QSOs  " + std::to_string(run.sections) +
          " sections  score " + std::to_string(run.score) + "  dupes " + std::to_string(run.dupes) +
-         "  lids " + std::to_string(run.lids) + "  op " + run.operatingTime + CheckedText(run);
+         "  lids " + std::to_string(run.lids) + "  op " + run.operatingTime + CheckedText(run) +
+         (run.timed ? "  timed run " + std::to_string(run.timed->minutesPlayed) + " min" : "");
 }
 
 }  // namespace
@@ -42,6 +45,14 @@ std::string RunLine(const PracticeRun& run) {
 std::vector<std::string> ResultsLines(const ResultsSummary& s,
                                       const std::vector<PracticeRun>& runs) {
   std::vector<std::string> lines;
+  // A timed run comes first: its minutes, contacts and rate, copied by ear
+  // its log check, and how it compares with earlier runs of the band.
+  if (s.timedRun) {
+    lines.push_back(TimedRunLine(*s.timedRun));
+    if (const std::string check = TimedRunCheckLine(s.timedRun->run); !check.empty())
+      lines.push_back(check);
+    if (!s.timedRun->comparison.empty()) lines.push_back(s.timedRun->comparison);
+  }
   lines.push_back("Contacts " + std::to_string(s.contacts) + "  Sections " +
                   std::to_string(s.sections) + "  Score " + s.scoreText + "  Q/hr " + s.rateText);
   lines.push_back("Dupes " + std::to_string(s.dupes) + "  Lids " + std::to_string(s.lids) +

@@ -19,6 +19,7 @@
 #include "ui/measured_group_box.h"
 #include "ui/settings_dialog.h"
 #include "ui/sound_output.h"
+#include "ui/timed_run_dialog.h"
 
 namespace tovk::ui {
 namespace {
@@ -69,6 +70,10 @@ MainWindow::MainWindow(const WindowSetup& setup, RandomSource& random, QWidget* 
   BuildLayout();
   ConnectControls();
   autoCqTimer_.setInterval(1000);
+  runTimer_.setInterval(200);
+  timedRunDialog_ = [](const TimedRunOffer& offer, QWidget* parent) {
+    return tovk::ui::AskTimedRun(offer, parent);
+  };
   if (setup.playSound) {
     sound_ = std::make_unique<SoundOutput>();
     // Said once, on a line of its own under the window, never in a box.
@@ -230,6 +235,7 @@ void MainWindow::ConnectControls() {
           [this](int) { RunCommand(Command::ClickSectionMap); });
   connect(notebook_, &QTabWidget::currentChanged, this, &MainWindow::NotebookPageChosen);
   connect(&autoCqTimer_, &QTimer::timeout, this, [this] { session_.Tick(); });
+  connect(&runTimer_, &QTimer::timeout, this, [this] { session_.AdvanceTime(); });
   // The window's child: the keys work wherever the focus is.
   new KeyMap(*this, [this](const KeyChord& chord, QWidget* control) { PressKey(chord, control); });
 }

@@ -72,6 +72,8 @@ class MainWindow : public QMainWindow, public FrontEnd {
   void SetSettingsDialog(SettingsDialogRunner runner) { settingsDialog_ = std::move(runner); }
   using HelpRunner = std::function<void(HelpTopic, const std::filesystem::path& helpFile)>;
   void SetHelp(HelpRunner runner) { help_ = std::move(runner); }
+  using TimedRunAsker = std::function<TimedRunAnswer(const TimedRunOffer&, QWidget* parent)>;
+  void SetTimedRunDialog(TimedRunAsker asker) { timedRunDialog_ = std::move(asker); }
 
   // --- Parts the tests and the benchmark look at ---
   TextWindowView* WindowView(TextWindow textWindow) const {
@@ -84,6 +86,7 @@ class MainWindow : public QMainWindow, public FrontEnd {
   QTabWidget* Notebook() const { return notebook_; }
   QWidget* WindowArea() const { return windowArea_; }
   QTimer& AutoCqTimer() { return autoCqTimer_; }
+  QTimer& RunTimer() { return runTimer_; }
   bool SectionPanelOnRight() const { return sectionPanelRight_; }
   // Made when first asked for, so that start-up does not build them.
   AboutBox* About();
@@ -127,6 +130,8 @@ class MainWindow : public QMainWindow, public FrontEnd {
   void Transmit(const Transmission& said, const std::string& line) override;
   void RevealLines(const std::vector<HiddenLine>& lines) override;
   void ShowSound(const SoundOptions& sound) override;
+  TimedRunAnswer AskTimedRun(const TimedRunOffer& offer) override;
+  void ShowTimedRun(bool running) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -164,6 +169,9 @@ class MainWindow : public QMainWindow, public FrontEnd {
   std::array<TextWindowView*, kTextWindowCount> windowViews_{};
   std::array<QGroupBox*, kTextWindowCount> windowGroups_{};
   QTimer autoCqTimer_;
+  // While a timed run is on: the run's time is read a few times a second.
+  QTimer runTimer_;
+  TimedRunAsker timedRunDialog_;
 
   SettingsDialogRunner settingsDialog_;
   HelpRunner help_;

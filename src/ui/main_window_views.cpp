@@ -22,6 +22,19 @@ void MainWindow::ShowResults(const ResultsSummary& results, const LogCheck& chec
   results_->activateWindow();
 }
 
+TimedRunAnswer MainWindow::AskTimedRun(const TimedRunOffer& offer) {
+  FlushWindows();
+  return timedRunDialog_ ? timedRunDialog_(offer, this) : TimedRunAnswer{};
+}
+
+void MainWindow::ShowTimedRun(bool running) {
+  if (running) {
+    runTimer_.start();
+    return;
+  }
+  runTimer_.stop();
+}
+
 void MainWindow::ShowHelp(HelpTopic topic) {
   FlushWindows();
   if (help_) {

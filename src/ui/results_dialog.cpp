@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/progress_chart.h"
 #include "ui/rate_chart.h"
 #include "world/text.h"
 
@@ -85,6 +86,20 @@ ResultsDialog::ResultsDialog(QWidget* parent) : QDialog(parent) {
   setModal(false);
   auto* column = new QVBoxLayout(this);
 
+  // A timed run comes first: its line, its log check and how it compares.
+  auto* timed = Group(QStringLiteral("Timed run"), this);
+  timedGroup_ = timed;
+  auto* timedColumn = new QVBoxLayout(timed);
+  timedRun_ = new QLabel(timed);
+  timedRun_->setObjectName(QStringLiteral("TimedRun"));
+  timedRun_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QFont timedFont = timedRun_->font();
+  timedFont.setBold(true);
+  timedRun_->setFont(timedFont);
+  timedColumn->addWidget(timedRun_);
+  column->addWidget(timed);
+  timed->setVisible(false);
+
   auto* top = new QHBoxLayout;
   auto* results = Group(QStringLiteral("Results"), this);
   auto* figureGrid = new QGridLayout(results);
@@ -148,6 +163,14 @@ ResultsDialog::ResultsDialog(QWidget* parent) : QDialog(parent) {
   rateColumn->addWidget(saveChart_, 0, Qt::AlignRight);
   column->addWidget(rate, 1);
 
+  auto* progress = Group(QStringLiteral("Progress of the timed runs"), this);
+  progressGroup_ = progress;
+  auto* progressColumn = new QVBoxLayout(progress);
+  progress_ = new ProgressChart(progress);
+  progressColumn->addWidget(progress_, 1);
+  column->addWidget(progress, 1);
+  progress->setVisible(false);
+
   auto* past = Group(QStringLiteral("Practice history"), this);
   auto* pastColumn = new QVBoxLayout(past);
   history_ = new QTableWidget(0, kHistoryColumnCount, past);
@@ -197,6 +220,18 @@ void ResultsDialog::SetResults(const ResultsSummary& summary, const std::vector<
   needed_->setText(NeededSectionLines(summary).join(u'\n'));
   chart_->SetCounts(summary.contactsPerHour);
 
+  QStringList timedLines;
+  if (summary.timedRun) {
+    timedLines.append(Q(TimedRunLine(*summary.timedRun)));
+    if (const std::string line = TimedRunCheckLine(summary.timedRun->run); !line.empty())
+      timedLines.append(Q(line));
+    if (!summary.timedRun->comparison.empty()) timedLines.append(Q(summary.timedRun->comparison));
+  }
+  timedRun_->setText(timedLines.join(u'\n'));
+  timedGroup_->setVisible(summary.timedRun.has_value());
+  progress_->SetRuns(summary.timedRuns);
+  progressGroup_->setVisible(!summary.timedRuns.empty());
+
   history_->setRowCount(0);
   for (const PracticeRun& run : runs) {
     const int row = history_->rowCount();
@@ -223,6 +258,10 @@ QString ResultsDialog::FiguresText() const {
   lines.append(bands.join(u' '));
   lines.append(needed_->text());
   return lines.join(u'\n');
+}
+
+QString ResultsDialog::TimedRunText() const {
+  return timedGroup_->isVisibleTo(this) ? timedRun_->text() : QString();
 }
 
 QString ResultsDialog::LogCheckText() const {

@@ -1,7 +1,8 @@
 // The results summary: the contest's figures, contacts per band, the
 // sections still needed by call area, the chart of contacts per contest hour
 // (which can be saved as a PNG picture) and the last runs of the practice
-// history. Not modal: the window stays usable while it is open.
+// history; after a timed run, the run first, and the timed runs' progress. Not modal: the window
+// stays usable while it is open.
 #pragma once
 
 #include <QDialog>
@@ -20,6 +21,7 @@ class QTableWidget;
 
 namespace tovk::ui {
 
+class ProgressChart;
 class RateChart;
 
 class ResultsDialog : public QDialog {
@@ -42,6 +44,8 @@ class ResultsDialog : public QDialog {
   QTableWidget* HistoryTable() const { return history_; }
   QString FiguresText() const;   // figures, bands and needed sections as shown
   QString LogCheckText() const;  // the log check as shown; empty when it is hidden
+  QString TimedRunText() const;  // the timed run's lines; empty after a contest
+  ProgressChart* Progress() const { return progress_; }
   QPushButton* SaveChartButton() const { return saveChart_; }
 
   // Asks for the file name; the tests answer instead of a dialog.
@@ -58,6 +62,10 @@ class ResultsDialog : public QDialog {
   QWidget* logCheckGroup_ = nullptr;
   QLabel* logCheck_ = nullptr;
   RateChart* chart_ = nullptr;
+  QWidget* timedGroup_ = nullptr;
+  QLabel* timedRun_ = nullptr;
+  QWidget* progressGroup_ = nullptr;
+  ProgressChart* progress_ = nullptr;
   QPushButton* saveChart_ = nullptr;
   QTableWidget* history_ = nullptr;
   QLabel* noHistory_ = nullptr;

@@ -2,9 +2,12 @@
 // operating time, the activity level and the end of the contest.
 #include "world/clock.h"
 
-namespace tovk {
+#include <string>
 
-void AdvanceClock(GameState& s, int seconds, bool counted) {
+namespace tovk {
+namespace {
+
+void MoveClock(GameState& s, int seconds, bool counted) {
   if (seconds > 0) s.clock.Second += seconds;
   if (s.clock.Second >= 60) {
     while (s.clock.Second >= 60) {
@@ -31,6 +34,30 @@ void AdvanceClock(GameState& s, int seconds, bool counted) {
     ++s.clock.Day;
   }
   s.clock.Activity = (s.clock.OpHours >= 13 && s.clock.OpHours <= 20) ? 8 : 2;
+}
+
+}  // namespace
+
+void AdvanceClock(GameState& s, int seconds, bool counted) {
+  if (s.clock.FollowsRunTime) return;
+  MoveClock(s, seconds, counted);
+}
+
+void AdvanceClockByRunTime(GameState& s, int seconds) {
+  while (seconds > 0) {
+    const int step = seconds > 3600 ? 3600 : seconds;
+    MoveClock(s, step, s.clock.Operating);
+    seconds -= step;
+  }
+}
+
+void SetContestHour(GameState& s, int hour) {
+  const int fromDayStart = 21 + hour;
+  s.clock.Day = 18 + fromDayStart / 24;
+  s.clock.Hour = fromDayStart % 24;
+  s.clock.Minute = 0;
+  s.clock.Second = 0;
+  s.clock.DayText = std::to_string(s.clock.Day);
 }
 
 bool ContestIsOver(const GameState& s) {

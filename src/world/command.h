@@ -44,6 +44,7 @@ enum class Command : std::uint8_t {
   Keys,
   About,
   SoundOnOff,
+  TimedRun,  // "Timed run...": start or stop a run in real time
   // Keys without a button.
   NextStep,
   StopAutoCq,

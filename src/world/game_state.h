@@ -164,6 +164,9 @@ struct ContestClock {
   int OpMinutes = 0;
   bool Operating = false;
   int Activity = 6;
+  // A timed run is on: the clock follows the run's time source, a second a
+  // second, and the actions' fixed steps no longer move it.
+  bool FollowsRunTime = false;
   // The time the log lines are stamped with: the day as of the last stamp,
   // hour and minute as the GMT clock last showed them. They can lag the
   // clock, so they are kept, not worked out from it.

@@ -3,12 +3,27 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace tovk {
 
-// One finished contest.
+// What a timed run adds to its line of the history: how long it was meant
+// to last and how long it was played (less when stopped early), and the
+// settings and seed that make it the same band again.
+struct TimedRunRecord {
+  int minutes = 0;        // the run's length as chosen
+  int minutesPlayed = 0;  // whole minutes of the run's time played
+  bool stopped = false;   // ended early: Stop, QRT, the program closed or killed
+  std::string difficulty;
+  int callers = 1;
+  std::uint64_t seed = 0;
+
+  friend bool operator==(const TimedRunRecord&, const TimedRunRecord&) = default;
+};
+
+// One finished contest, or one timed run.
 struct PracticeRun {
   std::string when;  // date and time of the run, ISO 8601
   std::string call;  // own callsign
@@ -23,6 +38,7 @@ struct PracticeRun {
   // the score with only correct contacts; none for a contest not copied by ear.
   std::optional<int> accuracy;
   std::optional<int> checkedScore;
+  std::optional<TimedRunRecord> timed;  // none for a contest played action by action
 
   friend bool operator==(const PracticeRun&, const PracticeRun&) = default;
 };

@@ -104,3 +104,40 @@ TEST_F(PracticeHistoryTest, whatIsAppendedReadsBackWithOrWithoutALogCheck) {
 
 }  // namespace
 }  // namespace tovk
+
+namespace tovk {
+namespace {
+
+// A file an earlier version wrote (a contest, one copied by ear) with a
+// timed run after it: the old lines read as before, the timed run with its
+// own fields, and a line of the future layout passed over.
+TEST(PracticeHistoryTimedRuns, oldLinesReadAsBeforeBesideTimedRuns) {
+  TimedRunRecord timed{30, 12, true, "-", 1, 18446744073709551615ull};
+  PracticeRun run{"2026-12-13T09:00:00", "Q1AAA", 100, 20, 15, 600, 1, 2, "00:12", 93, 550, timed};
+  const std::string timedLine = FormatPracticeRun(run);
+  EXPECT_EQ(timedLine,
+            "2026-12-13T09:00:00,Q1AAA,100,20,15,600,1,2,00:12,93,550,timed,30,12,stopped,-,1,"
+            "18446744073709551615");
+  std::istringstream in(std::string(kPracticeHistoryHeader) + "\n" +
+                        "2024-11-16T21:30:00,Q1AAA,1000,100,40,8000,3,7,23:05\n" +
+                        "2024-11-17T21:30:00,Q1AAA,100,50,30,3000,0,1,10:00,88,2500\n" + timedLine +
+                        "\n" + "2026-12-14T09:00:00,Q1AAA,100,1,1,2,0,0,00:01,,,timed\n");
+  const std::vector<PracticeRun> runs = ReadPracticeHistory(in, 10);
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].contacts, 100);
+  EXPECT_FALSE(runs[0].accuracy || runs[0].timed);
+  EXPECT_EQ(runs[1].checkedScore, std::optional<int>(2500));
+  EXPECT_FALSE(runs[1].timed);
+  EXPECT_EQ(runs[2], run);
+
+  // Without a log check the two fields stay, empty.
+  run.accuracy.reset();
+  run.checkedScore.reset();
+  run.timed->stopped = false;
+  const std::string plain = FormatPracticeRun(run);
+  EXPECT_NE(plain.find(",00:12,,,timed,30,12,full,"), std::string::npos);
+  EXPECT_EQ(ParsePracticeRun(plain), std::optional<PracticeRun>(run));
+}
+
+}  // namespace
+}  // namespace tovk

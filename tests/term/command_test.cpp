@@ -31,6 +31,29 @@ TEST(ParseCommand, unknownWordsAndExtraArgumentsAreUnknown) {
     EXPECT_EQ(ParseCommand(line).kind, CommandKind::Unknown) << line;
 }
 
+TEST(ParseCommand, waitTakesSecondsWithDecimalsAndTimedRunItsMinutesOrStop) {
+  const std::pair<const char*, int> waits[] = {{"wait 2.5", 2500},
+                                               {"wait 3", 3000},
+                                               {"wait 0.0019", 1},
+                                               {"WAIT .25", 250},
+                                               {"wait 86400", 86400000}};
+  for (const auto& [line, milliseconds] : waits) {
+    const TermCommand parsed = ParseCommand(line);
+    EXPECT_EQ(parsed.kind, CommandKind::Wait) << line;
+    EXPECT_EQ(parsed.number, milliseconds) << line;
+  }
+  for (const char* line : {"wait", "wait x", "wait -1", "wait 1.2.3", "wait 86401", "timed run 4",
+                           "timed run 121", "timed run", "timed walk 30"})
+    EXPECT_EQ(ParseCommand(line).kind, CommandKind::Invalid) << line;
+  for (const auto& [line, text] :
+       {std::pair<const char*, const char*>{"timed run 30", "30"}, {"Timed Run STOP", "stop"}}) {
+    const TermCommand parsed = ParseCommand(line);
+    EXPECT_EQ(parsed.command, Command::TimedRun) << line;
+    EXPECT_EQ(parsed.input.text, text) << line;
+  }
+  EXPECT_EQ(ParseCommand("history").kind, CommandKind::History);
+}
+
 TEST(ParseCommand, blankLinesAndCommentsDoNothing) {
   EXPECT_EQ(ParseCommand("").kind, CommandKind::Empty);
   EXPECT_EQ(ParseCommand(" \t").kind, CommandKind::Empty);
@@ -129,7 +152,9 @@ TEST(HelpText, everyCommandListedIsRead) {
           {"set NAME VALUE", "set Assist on"},
           {"export cabrillo FILE", "export cabrillo k.log"},
           {"export adif FILE", "export adif k.adi"},
-          {"export check FILE", "export check k.txt"}}) {
+          {"export check FILE", "export check k.txt"},
+          {"timed run M", "timed run 30"},
+          {"wait S", "wait 2.5"}}) {
       if (words == placeholder) words = sample;
     }
     const CommandKind kind = ParseCommand(words).kind;

@@ -8,7 +8,7 @@
 
 namespace tovk::testing {
 
-WindowFixture::WindowFixture(const std::string& settings, bool playSound) {
+WindowFixture::WindowFixture(const std::string& settings, bool playSound, TimeSource* time) {
   std::filesystem::copy_file(TOVK_STATION_LIST, Folder() / "TOVK.SS");
   if (!settings.empty()) std::ofstream(SettingsFile(), std::ios::binary) << settings;
   ui::WindowSetup setup;
@@ -17,6 +17,7 @@ WindowFixture::WindowFixture(const std::string& settings, bool playSound) {
   setup.helpFile = Folder() / "tovk.hlp";
   setup.recoveryFile = Folder() / "tovk-recovery.sav";
   setup.playSound = playSound;
+  setup.timeSource = time;
   window = std::make_unique<TestWindow>(setup, random);
   window->Create();
   window->show();

@@ -58,7 +58,9 @@ class TestWindow : public ui::MainWindow {
 struct WindowFixture {
   // `playSound`: the window plays the band on the sound server (a test that
   // records it starts its own).
-  explicit WindowFixture(const std::string& settings = {}, bool playSound = false);
+  // `time`: the clock a timed run follows (none: the real one).
+  explicit WindowFixture(const std::string& settings = {}, bool playSound = false,
+                         TimeSource* time = nullptr);
 
   std::filesystem::path Folder() const;
   std::filesystem::path SettingsFile() const;

@@ -42,5 +42,18 @@ TEST(PageTextTest, tablesNameEveryCommandKeyAndSection) {
   EXPECT_NE(tables.find("\"settingsPages\":[\"Time out\",\"My station\""), std::string::npos);
 }
 
+TEST(PageTextTest, timedRunDialogsAnswerIsReadAsTheScriptGivesIt) {
+  const TimedRunAnswer start = ReadTimedRunAnswer("start 45 3 20 1977");
+  EXPECT_EQ(start.kind, TimedRunAnswer::Kind::Start);
+  EXPECT_EQ(start.choice.minutes, 45);
+  EXPECT_EQ(start.choice.hour, 3);
+  EXPECT_EQ(start.choice.band, "20");
+  EXPECT_EQ(start.choice.seed, std::optional<std::uint64_t>(1977));
+  EXPECT_FALSE(ReadTimedRunAnswer("start 30 0 40").choice.seed);
+  EXPECT_EQ(ReadTimedRunAnswer("stop").kind, TimedRunAnswer::Kind::Stop);
+  for (const char* cancel : {"", "start", "start x 0 40", "go"})
+    EXPECT_EQ(ReadTimedRunAnswer(cancel).kind, TimedRunAnswer::Kind::Cancel) << cancel;
+}
+
 }  // namespace
 }  // namespace tovk::web

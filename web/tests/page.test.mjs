@@ -184,3 +184,24 @@ test('a browser that keeps no files says so once and the game goes on', async ()
   assert.equal(await page.$('dialog[open]'), null);
   await context.close();
 });
+
+test('?seed=N&run=M starts that timed run at once, and its dialog stops it with the results first', async () => {
+  const page = await site.open('?seed=5&run=5');
+  await page.waitForFunction(() => [...document.querySelectorAll('#status-bar > span')]
+    .some((panel) => panel.textContent === 'Left'));
+  const panels = await statusBar(page);
+  assert.match(panels[panels.indexOf('Left') + 1], /^[45]:\d\d$/);
+  assert.ok(await page.$eval(aria('Call CQ', 'button'), (button) => !button.disabled));
+  await press(page, 'Game');
+  await (await page.waitForSelector(aria('Timed run...', 'menuitem'))).click();
+  const dialog = await page.waitForSelector(aria('Timed run', 'dialog'));
+  assert.equal(await dialog.$eval(aria('Minutes', 'spinbutton'), (box) => box.value), '5');
+  await (await dialog.waitForSelector(aria('Stop', 'button'))).click();
+  await idle(page);
+  const lines = await page.waitForSelector('.timed-run-lines');
+  assert.equal(await lines.evaluate((box) => box.textContent.split('\n')[0]),
+    'Timed run 0 min  Contacts 0  Rate 0/hr');
+  assert.ok(await page.$eval(aria('Call CQ', 'button'), (button) => button.disabled));
+  assert.deepEqual(site.consoleErrors, []);
+  await page.close();
+});

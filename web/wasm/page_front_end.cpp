@@ -79,6 +79,14 @@ EM_ASYNC_JS(char*, tovk_page_run_settings, (int page, const char* settings), {
   stringToUTF8(answer, text, size);
   return text;
 });
+EM_ASYNC_JS(char*, tovk_page_ask_timed_run, (const char* offer), {
+  const answer = await Module.page.askTimedRun(JSON.parse(UTF8ToString(offer)));
+  const size = lengthBytesUTF8(answer) + 1;
+  const text = _malloc(size);
+  stringToUTF8(answer, text, size);
+  return text;
+});
+EM_JS(void, tovk_page_show_timed_run, (int running), { Module.page.showTimedRun(running !== 0); });
 // clang-format on
 
 struct FreeText {
@@ -202,6 +210,15 @@ void PageFrontEnd::RevealLines(const std::vector<HiddenLine>& lines) {
 
 void PageFrontEnd::ShowSound(const SoundOptions& sound) {
   sound_.Show(sound);
+}
+
+TimedRunAnswer PageFrontEnd::AskTimedRun(const TimedRunOffer& offer) {
+  const OwnedText text(tovk_page_ask_timed_run(TimedRunOfferJson(offer).c_str()));
+  return ReadTimedRunAnswer(text ? text.get() : "");
+}
+
+void PageFrontEnd::ShowTimedRun(bool running) {
+  tovk_page_show_timed_run(running ? 1 : 0);
 }
 
 void PageFrontEnd::ShowHelp(HelpTopic topic) {

@@ -51,6 +51,8 @@ class PageFrontEnd final : public FrontEnd {
   void Transmit(const Transmission& said, const std::string& line) override;
   void RevealLines(const std::vector<HiddenLine>& lines) override;
   void ShowSound(const SoundOptions& sound) override;
+  TimedRunAnswer AskTimedRun(const TimedRunOffer& offer) override;
+  void ShowTimedRun(bool running) override;
 
  private:
   SettingsEditor* settings_ = nullptr;  // not owned

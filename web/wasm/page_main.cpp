@@ -8,6 +8,9 @@
 //   tovk_start(seed)                  start-up and the first display
 //   tovk_offer_recovery()             once the page is on the screen
 //   tovk_run, tovk_press_key, tovk_tick, tovk_notebook_page: the player
+//   tovk_timed_run(minutes, seed)     ?seed=N&run=M: that timed run at once
+//   tovk_advance_time()               a timed run's clock, read often
+//   tovk_pause_run(), tovk_resume_run()  the page hidden and shown again
 #include <emscripten/emscripten.h>
 
 #include <charconv>
@@ -126,6 +129,33 @@ EMSCRIPTEN_KEEPALIVE void tovk_tick() {
 EMSCRIPTEN_KEEPALIVE void tovk_notebook_page(int chosen) {
   if (!page || (chosen != 0 && chosen != 1)) return;
   page->session.ChooseNotebookPage(static_cast<tovk::NotebookPage>(chosen));
+}
+
+// Starts a timed run of `minutes` at the contest's first hour on the band in
+// use; `seed` a whole number for the same band as every run of that seed.
+EMSCRIPTEN_KEEPALIVE void tovk_timed_run(int minutes, const char* seed) {
+  if (!page) return;
+  tovk::CommandInput input;
+  input.text = std::to_string(minutes);
+  if (SeedOf(seed)) input.text += " " + std::string(seed);
+  page->session.Run(tovk::Command::TimedRun, input);
+}
+
+EMSCRIPTEN_KEEPALIVE void tovk_advance_time() {
+  if (page) page->session.AdvanceTime();
+}
+
+EMSCRIPTEN_KEEPALIVE void tovk_pause_run() {
+  if (page) page->session.PauseRun();
+}
+
+EMSCRIPTEN_KEEPALIVE void tovk_resume_run() {
+  if (page) page->session.ResumeRun();
+}
+
+// Whole seconds left in the timed run; 0 outside one.
+EMSCRIPTEN_KEEPALIVE int tovk_run_left() {
+  return page ? page->session.RunSecondsLeft() : 0;
 }
 
 // 1 once the quit flow has ended the game.

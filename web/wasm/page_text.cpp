@@ -1,12 +1,15 @@
 // The JSON texts the page's script builds its controls and views from.
 #include "page_text.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 
 #include "app/commands.h"
 #include "app/settings_table.h"
 #include "app/status_panels.h"
+#include "world/clock.h"
 #include "world/sections.h"
 #include "world/text.h"
 
@@ -298,8 +301,60 @@ std::string ResultsJson(const ResultsSummary& results, const LogCheck& check,
     out.Close('}');
   }
   out.Close(']');
+  // A timed run just ended: its lines, shown first.
+  out.Name("timedRun").Open('[');
+  if (results.timedRun) {
+    out.String(TimedRunLine(*results.timedRun));
+    if (const std::string check = TimedRunCheckLine(results.timedRun->run); !check.empty())
+      out.String(check);
+    if (!results.timedRun->comparison.empty()) out.String(results.timedRun->comparison);
+  }
+  out.Close(']');
+  // The timed runs' progress, oldest first.
+  out.Name("progress").Open('[');
+  for (const PracticeRun& run : results.timedRuns) {
+    out.Open('{');
+    out.Name("when").String(run.when);
+    out.Name("rate").Number(run.timed ? RunRate(run.contacts, run.timed->minutesPlayed * 60) : 0);
+    out.Name("accuracy").Number(run.accuracy.value_or(-1));
+    out.Name("difficulty").String(run.timed ? run.timed->difficulty : std::string());
+    out.Close('}');
+  }
+  out.Close(']');
   out.Close('}');
   return out.Text();
+}
+
+std::string TimedRunOfferJson(const TimedRunOffer& offer) {
+  JsonOut out;
+  out.Open('{');
+  out.Name("minutes").Number(offer.choice.minutes);
+  out.Name("hour").Number(offer.choice.hour);
+  out.Name("band").String(offer.choice.band);
+  out.Name("settings").String(offer.settings);
+  out.Name("running").Bool(offer.running);
+  out.Name("secondsLeft").Number(offer.secondsLeft);
+  out.Name("hours").Open('[');
+  for (int hour = 0; hour < kContestHours; ++hour) out.String(ContestHourText(hour));
+  out.Close(']');
+  out.Close('}');
+  return out.Text();
+}
+
+TimedRunAnswer ReadTimedRunAnswer(const std::string& text) {
+  // "start MINUTES HOUR BAND [SEED]", "stop", or anything else: Cancel.
+  std::istringstream in(text);
+  std::string kind;
+  in >> kind;
+  TimedRunAnswer answer;
+  if (kind == "stop") answer.kind = TimedRunAnswer::Kind::Stop;
+  if (kind != "start") return answer;
+  TimedRunChoice& choice = answer.choice;
+  if (!(in >> choice.minutes >> choice.hour >> choice.band)) return answer;
+  std::uint64_t seed = 0;
+  if (in >> seed) choice.seed = seed;
+  answer.kind = TimedRunAnswer::Kind::Start;
+  return answer;
 }
 
 std::string SettingsJson(const GameState& s) {

@@ -11,6 +11,7 @@
 #include "app/log_check.h"
 #include "app/results.h"
 #include "app/settings_change.h"
+#include "app/timed_run.h"
 #include "world/game.h"
 #include "world/practice_run.h"
 
@@ -33,5 +34,12 @@ std::string SettingsJson(const GameState& s);
 std::string LookJson(const WindowLook& look);
 
 std::string FileRequestJson(const FileRequest& request);
+
+// What the "Timed run..." dialog shows: the choice, the settings in force,
+// the run in progress and the contest hours to choose from.
+std::string TimedRunOfferJson(const TimedRunOffer& offer);
+// The dialog's answer as the script gives it: "start MINUTES HOUR BAND
+// [SEED]", "stop", or anything else for Cancel.
+TimedRunAnswer ReadTimedRunAnswer(const std::string& text);
 
 }  // namespace tovk::web

@@ -3,7 +3,9 @@
 // built from the game's tables, the game starts (with ?seed=N the game of
 // that seed, as `tovk-term --seed N` plays it), and once the page is on the
 // screen the game offers the recovery copy of a game that never quit and
-// the sound's workers start loading.
+// the sound's workers start loading. With ?seed=N&run=M a timed run of M
+// minutes on the band of seed N starts at once, so two players can run the
+// same band and compare.
 import createGame from '../tovk.js';
 import { FileBox } from './file-box.js';
 import { GameCalls } from './game-calls.js';
@@ -11,6 +13,7 @@ import { MainWindow } from './main-window.js';
 import { askYesNo, showMessage } from './modal-boxes.js';
 import { SettingsDialog } from './settings-dialog.js';
 import { PageSound } from './sound.js';
+import { RunClock, askTimedRun } from './timed-run.js';
 import { GameStorage, download } from './storage.js';
 import { Views } from './views.js';
 
@@ -72,6 +75,7 @@ async function start() {
     }
   });
   const mainWindow = new MainWindow(tables, calls);
+  const runClock = new RunClock(calls);
   const views = new Views(tables);
   const sound = new PageSound(document.getElementById('sound-line'));
   window.tovkSound = sound; // for the tests and the benchmark
@@ -104,6 +108,8 @@ async function start() {
     chooseFile: (request) => (mainWindow.flush(), fileBox.choose(request)),
     runSettingsDialog: (settingsPage, values) => (mainWindow.flush(), settings.run(settingsPage, values)),
     showResults: (summary) => views.showResults(summary),
+    askTimedRun: (offer) => (mainWindow.flush(), askTimedRun(offer)),
+    showTimedRun: (running) => runClock.show(running),
     showHelp: (topic) => views.showHelp(topic),
     showKeyList: () => views.showKeyList(),
     showAbout: () => views.showAbout(),
@@ -114,7 +120,9 @@ async function start() {
     transmit: (line) => sound.transmit(line),
   });
 
-  const seed = new URLSearchParams(location.search).get('seed') ?? '';
+  const address = new URLSearchParams(location.search);
+  const seed = address.get('seed') ?? '';
+  const runMinutes = Number(address.get('run'));
   performance.mark('tovk-built');
   await calls.call('tovk_start', null, ['string'], [seed]);
   performance.mark('tovk-started');
@@ -130,6 +138,8 @@ async function start() {
   sound.prepare();
   navigator.serviceWorker?.register('service-worker.js').catch(() => {});
   await calls.call('tovk_offer_recovery', null);
+  if (Number.isInteger(runMinutes) && runMinutes >= 5 && runMinutes <= 120)
+    await calls.call('tovk_timed_run', null, ['number', 'string'], [runMinutes, seed]);
 }
 
 function startFailed(error) {

@@ -12,6 +12,53 @@ const historyColumns = ['Run', 'Call', 'Power', 'QSOs', 'Sections', 'Score', 'Du
 // text search, Search).
 const helpPlaces = ['contents', 'helponhelp', null, 'index'];
 
+// One colour per difficulty, the same difficulty always the same colour.
+function difficultyColour(difficulty) {
+  const colours = ['#466ec8', '#3ca05a', '#d28c28', '#be3c3c'];
+  let sum = 0;
+  for (const c of difficulty) sum += c.charCodeAt(0);
+  return colours[sum % colours.length];
+}
+
+// The timed runs, oldest to newest: the rate as a bar coloured by the run's
+// difficulty and, copied by ear, the accuracy as a dot; the same as text
+// for a screen reader.
+function progressChart(runs) {
+  const width = 420;
+  const height = 120;
+  const top = Math.max(50, Math.ceil(Math.max(...runs.map((run) => run.rate)) / 50) * 50);
+  const ns = 'http://www.w3.org/2000/svg';
+  const svg = document.createElementNS(ns, 'svg');
+  svg.setAttribute('viewBox', `0 0 ${width} ${height + 16}`);
+  svg.setAttribute('role', 'img');
+  svg.classList.add('progress-chart');
+  const text = runs.map((run, i) => `Run ${i + 1}: ${run.rate}/hr` +
+    (run.accuracy >= 0 ? `, accuracy ${run.accuracy}%` : '') + `, difficulty ${run.difficulty}`);
+  svg.setAttribute('aria-label', `Timed runs. ${text.join('. ')}.`);
+  const slot = width / runs.length;
+  const add = (tag, attributes) => {
+    const made = document.createElementNS(ns, tag);
+    for (const [name, value] of Object.entries(attributes)) made.setAttribute(name, String(value));
+    svg.append(made);
+    return made;
+  };
+  let lastDot = null;
+  runs.forEach((run, i) => {
+    const barHeight = (height * run.rate) / top;
+    add('rect', { x: slot * i + slot * 0.2, y: height - barHeight, width: slot * 0.6, height: barHeight,
+      fill: difficultyColour(run.difficulty) }).append(Object.assign(document.createElementNS(ns, 'title'),
+      { textContent: text[i] }));
+    if (run.accuracy < 0) return;
+    const dot = [slot * i + slot / 2, height - (height * run.accuracy) / 100];
+    if (lastDot) add('line', { x1: lastDot[0], y1: lastDot[1], x2: dot[0], y2: dot[1], stroke: 'currentColor' });
+    add('circle', { cx: dot[0], cy: dot[1], r: 3, fill: 'currentColor' });
+    lastDot = dot;
+  });
+  add('text', { x: 0, y: height + 13, 'font-size': 11, fill: 'currentColor' }).textContent =
+    `Rate per hour (bars, top ${top}), accuracy (dots), oldest to newest`;
+  return svg;
+}
+
 // A dialog beside the game, made once; `build(body)` fills it.
 function view(title, className, build) {
   const box = element('dialog', { className: `view ${className}` });
@@ -137,7 +184,14 @@ export class Views {
           ...[runTime(run.when), run.call, run.power, run.contacts, run.sections, run.score, run.dupes,
             run.lids, run.operatingTime, run.copied, run.checked].map((cell) => element('td', { textContent: String(cell) }))))));
     }
+    // A timed run comes first; the timed runs' progress after the rate.
+    const timed = summary.timedRun.length > 0
+      ? [group('Timed run', element('div', { className: 'timed-run-lines', style: 'white-space:pre-wrap',
+        textContent: summary.timedRun.join('\n') }))] : [];
+    const progress = summary.progress.length > 0
+      ? [group('Progress of the timed runs', progressChart(summary.progress))] : [];
     body.replaceChildren(
+      ...timed,
       element('div', { className: 'top' }, group('Results', figures),
         element('div', { style: 'flex:1' }, group('Contacts per band', bands),
           group('Sections still needed', element('div', { style: 'white-space:pre-wrap',
@@ -145,6 +199,7 @@ export class Views {
       ...(summary.logCheck.length ? [group('Log check (copied by ear)', element('div',
         { className: 'log-check', style: 'white-space:pre-wrap', textContent: summary.logCheck.join('\n') }))] : []),
       group('Rate', chart, element('div', { className: 'buttons end' }, saveChart)),
+      ...progress,
       group('Practice history', history));
     showView(this.results);
     drawRateChart(chart, summary.contactsPerHour);
