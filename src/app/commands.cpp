@@ -219,11 +219,12 @@ const std::array<KeyRow, 28> kKeys{{
     {Plain(Key::Backtab), Command::PreviousField, "Shift+Tab", "previous entry field"},
 }};
 
-constexpr std::array<const char*, 10> kNextStepExplanation{
+constexpr std::array<const char*, 11> kNextStepExplanation{
     "Enter does whatever comes next in the contact:",
     "off the air after a mishap: QRV;",
     "nothing in hand: Call CQ;",
     "a station heard, not in contact with you: call it;",
+    "a pile-up: call the strongest station heard whole, else QRZ?;",
     "in contact, its callsign not copied: Repeat;",
     "in contact with a station worked before: B4;",
     "in contact, your exchange not yet sent: Send Msg;",

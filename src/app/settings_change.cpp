@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/difficulty.h"
 #include "engine/actions.h"
 
 namespace tovk {
@@ -89,6 +90,19 @@ void ApplySound(Game& g, FrontEnd& frontEnd, const SoundOptions& sound) {
   frontEnd.ShowSound(g.options.Sound);
 }
 
+BandActivity InRange(BandActivity activity) {
+  activity.callers = std::clamp(activity.callers, 1, 4);
+  activity.weakShare = std::clamp(activity.weakShare, 0, 100);
+  activity.crashes = std::clamp(activity.crashes, 0, 100);
+  return activity;
+}
+
+void ApplyDifficultyLevel(Game& g, FrontEnd& frontEnd, Difficulty difficulty) {
+  SoundOptions sound = g.options.Sound;
+  ApplyDifficulty(difficulty, g.options.Activity, sound);
+  ApplySound(g, frontEnd, sound);
+}
+
 }  // namespace
 
 Colour ColourOf(const GameState& s, ColourItem item) {
@@ -122,7 +136,12 @@ void ApplySettings(Game& g, FrontEnd& frontEnd, const SettingsChange& change) {
     *FontMember(g.options.Look, change.font->first) = change.font->second;
     frontEnd.ShowLook(g.options.Look);
   }
+  if (change.activity) g.options.Activity = InRange(*change.activity);
   if (change.sound) ApplySound(g, frontEnd, *change.sound);
+  // A value changed by hand leaves the level's settings: Custom.
+  if (change.activity || change.sound)
+    g.options.Activity.difficulty = DifficultyAfterChange(g.options.Activity, g.options.Sound);
+  if (change.difficulty) ApplyDifficultyLevel(g, frontEnd, *change.difficulty);
 }
 
 }  // namespace tovk

@@ -59,6 +59,10 @@ struct SettingsChange {
   std::optional<std::pair<TextWindow, FontLook>> font;
   // The whole of the sound's settings, one of them changed.
   std::optional<SoundOptions> sound;
+  // The band's activity, one of its values changed by hand; or a difficulty
+  // chosen, which sets several of them and of the sound's together.
+  std::optional<BandActivity> activity;
+  std::optional<Difficulty> difficulty;
 };
 
 // What a settings dialog applies as it opens: choosing its power and side

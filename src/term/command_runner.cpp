@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/difficulty.h"
 #include "app/status_panels.h"
 #include "term/variables.h"
 
@@ -65,6 +66,17 @@ SettingsChange ChangeOf(const GameState& s, const TermCommand& command) {
       break;
     case Setting::Monitor:
       sound().monitor = command.on;
+      break;
+    case Setting::Difficulty:
+      change.difficulty = DifficultyOfWord(command.value);
+      break;
+    case Setting::Callers:
+      change.activity = s.options.Activity;
+      change.activity->callers = command.number;
+      break;
+    case Setting::AskOnePart:
+      change.activity = s.options.Activity;
+      change.activity->askOnePart = command.on;
       break;
     case Setting::TimeoutHours:  // the settings `set` has no word for
     case Setting::TimeoutMinutes:

@@ -80,6 +80,9 @@ struct SaidPart {
 struct Transmission {
   Sender sender;
   std::vector<SaidPart> parts;
+  // A caller of a pile-up after the first: it starts a moment after the one
+  // before it and over it, not after it has finished.
+  bool overlapsPrevious = false;
 
   // Adds a part heard in the clear: after a blank, at the start glued.
   Transmission& Add(SaidKind kind, std::string text);
