@@ -33,15 +33,32 @@ void BandMixer::Queue(const std::vector<float>& signal) {
   std::lock_guard lock(mutex_);
   if (played_ > 0 && played_ >= speech_.size() / 2) {
     speech_.erase(speech_.begin(), speech_.begin() + static_cast<std::ptrdiff_t>(played_));
+    lastStart_ -= std::min(lastStart_, played_);
     played_ = 0;
   }
+  lastStart_ = speech_.size();
   speech_.insert(speech_.end(), signal.begin(), signal.end());
+}
+
+void BandMixer::QueueOver(const std::vector<float>& signal, std::size_t delay) {
+  std::lock_guard lock(mutex_);
+  const std::size_t start = std::max(lastStart_ + delay, played_);
+  if (speech_.size() < start + signal.size()) speech_.resize(start + signal.size(), 0.0f);
+  for (std::size_t i = 0; i < signal.size(); ++i) speech_[start + i] += signal[i];
+  lastStart_ = start;
+}
+
+std::size_t OverlapDelay(std::uint64_t seed) {
+  const std::size_t quarter = kSampleRate / 4;
+  return quarter +
+         static_cast<std::size_t>(seed % static_cast<std::uint64_t>(kSampleRate * 5 / 12));
 }
 
 void BandMixer::StopSpeech() {
   std::lock_guard lock(mutex_);
   speech_.clear();
   played_ = 0;
+  lastStart_ = 0;
 }
 
 std::size_t BandMixer::SpeechPending() const {

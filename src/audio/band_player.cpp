@@ -103,7 +103,13 @@ void BandPlayer::Work() {
     lock.lock();
     rendering_ = false;
     // A transmission since the line was planned has cut it off.
-    if (sound && job.generation == generation_) mixer_.Queue(sound->signal);
+    if (sound && job.generation == generation_) {
+      if (job.line.overlapsPrevious) {
+        mixer_.QueueOver(sound->signal, OverlapDelay(job.line.seed));
+      } else {
+        mixer_.Queue(sound->signal);
+      }
+    }
   }
 }
 

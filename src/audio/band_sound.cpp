@@ -17,7 +17,8 @@ std::optional<PlannedLine> PlanLine(const Transmission& said, const GameState& g
   HeardLine heard = SpokenParts(said, g);
   if (heard.sound == LineSound::Silence) return std::nullopt;
   auto [first, second] = SpeakersOf(said.sender, g);
-  return PlannedLine{std::move(heard), std::move(first), std::move(second), seed};
+  return PlannedLine{std::move(heard), std::move(first), std::move(second), seed,
+                     said.overlapsPrevious};
 }
 
 RenderedLine RenderLine(LineRenderer& renderer, const PlannedLine& line) {
