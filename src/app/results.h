@@ -34,6 +34,11 @@ struct ResultsSummary {
   std::array<int, kContestHours> contactsPerHour{};
   std::vector<NeededSections> sectionsNeeded;  // areas with a needed section, in area order
   int unreadLines = 0;                         // logbook entries no export can read
+  // A contest with pile-ups: the callers that called, were picked out of a
+  // pile, and gave up waiting. All 0 without pile-ups.
+  int pileCallers = 0;
+  int pileWorked = 0;
+  int pileGaveUp = 0;
 };
 
 ResultsSummary ComputeResults(const Game& g);

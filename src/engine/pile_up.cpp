@@ -97,7 +97,7 @@ std::vector<std::size_t> CallersMatching(std::span<const std::string> calls,
   return holding;
 }
 
-void AnswerCqWithPile(Game& g) {
+void AnswerCqWithPile(Game& g, NoResponseKind silence) {
   PileUp& pile = g.pile;
   const auto wanted = static_cast<std::size_t>(std::clamp(g.options.Activity.callers, 1, 4));
   pile.callers.clear();
@@ -119,7 +119,7 @@ void AnswerCqWithPile(Game& g) {
     ++pile.heard;
   }
   if (pile.callers.empty()) {
-    NoResponse(g, NoResponseKind::NoResponseToCall);
+    NoResponse(g, silence);
     return;
   }
   for (PileCaller& caller : pile.callers) caller.calling = true;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/actions.h"
 #include "world/game.h"
 
 namespace tovk {
@@ -23,8 +24,8 @@ std::vector<std::size_t> CallersMatching(std::span<const std::string> calls,
 // The band answers the CQ with a pile: the callers left waiting (less those
 // who gave up) and new ones drawn from the pool by propagation, up to the
 // number of callers set; each says its callsign as heard. Nobody: no
-// response, as to any CQ.
-void AnswerCqWithPile(Game& g);
+// response, as to any CQ (`silence`: what the window shows then).
+void AnswerCqWithPile(Game& g, NoResponseKind silence = NoResponseKind::NoResponseToCall);
 
 // The call button with a pile in hand: the call field's text with "?" (or
 // "QRZ?" when it is empty); the one caller it picks answers with its

@@ -260,6 +260,9 @@ std::string ResultsJson(const ResultsSummary& results, const std::vector<Practic
   out.Name("lids").Number(results.lids);
   out.Name("operatingTime").String(results.operatingTime);
   out.Name("unreadLines").Number(results.unreadLines);
+  out.Name("pileCallers").Number(results.pileCallers);
+  out.Name("pileWorked").Number(results.pileWorked);
+  out.Name("pileGaveUp").Number(results.pileGaveUp);
   out.Name("contactsPerBand").Open('[');
   for (int count : results.contactsPerBand) out.Number(count);
   out.Close(']');
