@@ -38,8 +38,8 @@ void ApplyDifficulty(Difficulty difficulty, BandActivity& activity, SoundOptions
   if (level == nullptr) return;
   activity.callers = level->callers;
   activity.weakShare = level->weakShare;
-  activity.crashes = level->crashes;
-  activity.neighbour = level->neighbour;
+  sound.crashes = level->crashes;
+  sound.neighbour = level->neighbour;
   sound.noise = level->noise;
   sound.speechRate = level->speechRate;
 }
@@ -52,7 +52,7 @@ Difficulty DifficultyAfterChange(const BandActivity& activity, const SoundOption
   const bool soundAsSet = activity.difficulty == Difficulty::Standard ||
                           (sound.noise == level->noise && sound.speechRate == level->speechRate);
   const bool asSet = activity.callers == level->callers && activity.weakShare == level->weakShare &&
-                     activity.crashes == level->crashes && activity.neighbour == level->neighbour &&
+                     sound.crashes == level->crashes && sound.neighbour == level->neighbour &&
                      soundAsSet;
   return asSet ? activity.difficulty : Difficulty::Custom;
 }

@@ -78,6 +78,7 @@ SoundOptions InRange(SoundOptions sound, const SoundOptions& before) {
   sound.volume = std::clamp(sound.volume, 0, 100);
   sound.noise = std::clamp(sound.noise, 0, 100);
   sound.speechRate = std::clamp(sound.speechRate, 50, 200);
+  sound.crashes = std::clamp(sound.crashes, 0, 100);
   const bool known = sound.filter == "2.4" || sound.filter == "2.7" || sound.filter == "3.0" ||
                      sound.filter == "off";
   if (!known) sound.filter = before.filter;
@@ -93,7 +94,6 @@ void ApplySound(Game& g, FrontEnd& frontEnd, const SoundOptions& sound) {
 BandActivity InRange(BandActivity activity) {
   activity.callers = std::clamp(activity.callers, 1, 4);
   activity.weakShare = std::clamp(activity.weakShare, 0, 100);
-  activity.crashes = std::clamp(activity.crashes, 0, 100);
   return activity;
 }
 

@@ -38,6 +38,9 @@ class BandMixer {
   void FillOver(const std::vector<float>& signal, std::int16_t* out);
 
  private:
+  // The next sample of static crashes: now and then a short burst of noise
+  // that dies away.
+  float Crash();
   void Mix(const float* speech, std::size_t speechCount, std::int16_t* out, std::size_t count);
 
   mutable std::mutex mutex_;
@@ -47,6 +50,9 @@ class BandMixer {
   std::vector<float> speech_;
   std::size_t played_ = 0;     // samples of speech_ already pulled
   std::size_t lastStart_ = 0;  // where the speech queued last starts in speech_
+  std::size_t crashLeft_ = 0;  // samples of the crash being heard still to come
+  std::size_t crashLength_ = 1;
+  float crashLoudness_ = 0;
 };
 
 // Where a pile-up's next caller starts after the one before: a quarter to

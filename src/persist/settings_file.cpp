@@ -237,8 +237,8 @@ const SettingsKey kActivityKeys[] = {
     TOVK_RANGE_KEY("Band", "Callers", options.Activity.callers, 1, 4),
     TOVK_FLAG_KEY("Band", "Ask one part", options.Activity.askOnePart),
     TOVK_RANGE_KEY("Band", "Weak callers", options.Activity.weakShare, 0, 100),
-    TOVK_RANGE_KEY("Band", "Crashes", options.Activity.crashes, 0, 100),
-    TOVK_FLAG_KEY("Band", "Neighbour", options.Activity.neighbour),
+    TOVK_RANGE_KEY("Band", "Crashes", options.Sound.crashes, 0, 100),
+    TOVK_FLAG_KEY("Band", "Neighbour", options.Sound.neighbour),
 };
 
 #undef TOVK_RANGE_KEY

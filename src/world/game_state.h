@@ -255,6 +255,11 @@ struct SoundOptions {
   // and the entry fields hold only what the player typed.
   bool copyByEar = false;
   bool monitor = false;  // the player's own transmissions are heard too
+  // Set by the difficulty, kept in the [Band] section: static crashes, 0
+  // (none) to 100, and a neighbouring station's voice bleeding through now
+  // and then.
+  int crashes = 0;
+  bool neighbour = false;
   friend bool operator==(const SoundOptions&, const SoundOptions&) = default;
 };
 
@@ -274,9 +279,7 @@ struct BandActivity {
   int callers = 1;          // stations a CQ may bring at once, 1..4
   bool askOnePart = false;  // Enter asks for the one missing part alone
   Difficulty difficulty = Difficulty::Standard;
-  int weakShare = 20;      // percent of the callers heard weak, losing letters of their calls
-  int crashes = 0;         // static crashes, 0 (none) to 100
-  bool neighbour = false;  // a neighbouring station's voice bleeds through now and then
+  int weakShare = 20;  // percent of the callers heard weak, losing letters of their calls
   friend bool operator==(const BandActivity&, const BandActivity&) = default;
 };
 

@@ -128,5 +128,20 @@ TEST(BandMixer, aPileUpsCallersStartApartAndAreHeardOverEachOther) {
   }
 }
 
+TEST(BandMixer, staticCrashesAreShortBurstsOnlyWhenSet) {
+  BandSettings quiet;
+  quiet.noise = 0;
+  quiet.filter = FilterWidth::Off;
+  quiet.crashes = 100;
+  BandMixer mixer(quiet, 3);
+  std::vector<std::int16_t> band(At(15.0));
+  mixer.Fill(band.data(), band.size());
+  // Bursts of 30 to 150 ms, about one every second and a half: some of the
+  // band crackles, most of it stays silent.
+  const auto loud = std::count_if(band.begin(), band.end(), [](std::int16_t s) { return s != 0; });
+  EXPECT_GT(loud, static_cast<long>(At(0.1)));
+  EXPECT_LT(loud, static_cast<long>(At(5.0)));
+}
+
 }  // namespace
 }  // namespace tovk::audio
