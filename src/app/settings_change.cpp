@@ -91,12 +91,6 @@ void ApplySound(Game& g, FrontEnd& frontEnd, const SoundOptions& sound) {
   frontEnd.ShowSound(g.options.Sound);
 }
 
-BandActivity InRange(BandActivity activity) {
-  activity.callers = std::clamp(activity.callers, 1, 4);
-  activity.weakShare = std::clamp(activity.weakShare, 0, 100);
-  return activity;
-}
-
 void ApplyDifficultyLevel(Game& g, FrontEnd& frontEnd, Difficulty difficulty) {
   SoundOptions sound = g.options.Sound;
   ApplyDifficulty(difficulty, g.options.Activity, sound);
@@ -136,10 +130,11 @@ void ApplySettings(Game& g, FrontEnd& frontEnd, const SettingsChange& change) {
     *FontMember(g.options.Look, change.font->first) = change.font->second;
     frontEnd.ShowLook(g.options.Look);
   }
-  if (change.activity) g.options.Activity = InRange(*change.activity);
+  if (change.callers) g.options.Activity.callers = std::clamp(*change.callers, 1, 4);
+  if (change.askOnePart) g.options.Activity.askOnePart = *change.askOnePart;
   if (change.sound) ApplySound(g, frontEnd, *change.sound);
   // A value changed by hand leaves the level's settings: Custom.
-  if (change.activity || change.sound)
+  if (change.callers || change.sound)
     g.options.Activity.difficulty = DifficultyAfterChange(g.options.Activity, g.options.Sound);
   if (change.difficulty) ApplyDifficultyLevel(g, frontEnd, *change.difficulty);
 }

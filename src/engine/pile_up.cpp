@@ -37,11 +37,12 @@ bool GivesUp(Game& g, const PileCaller& caller) {
 }
 
 // What a caller's line is: its callsign, or, weak, the part of it that came
-// through with the rest lost in noise (the start or the end of it).
+// through with the rest lost in noise (the start or the end of it); a weak
+// caller comes through whole one time in three, as its signal fades up.
 Transmission CallerLine(Game& g, PileCaller& caller) {
   Transmission said{Sender{SenderKind::Station, caller.poolIndex, caller.call, {}}, {}};
   const int length = static_cast<int>(caller.call.size());
-  caller.heardWhole = caller.strength > 3 || length < 3;
+  caller.heardWhole = caller.strength > 3 || length < 3 || g.Draw(3) == 0;
   if (caller.heardWhole) return said.Add(SaidKind::Callsign, caller.call, Gap::None);
   const int kept = 2 + g.Draw(length - 2);  // 2..length-1 characters come through
   if (g.Draw(2) == 0) {

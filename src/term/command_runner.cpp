@@ -71,12 +71,10 @@ SettingsChange ChangeOf(const GameState& s, const TermCommand& command) {
       change.difficulty = DifficultyOfWord(command.value);
       break;
     case Setting::Callers:
-      change.activity = s.options.Activity;
-      change.activity->callers = command.number;
+      change.callers = command.number;
       break;
     case Setting::AskOnePart:
-      change.activity = s.options.Activity;
-      change.activity->askOnePart = command.on;
+      change.askOnePart = command.on;
       break;
     case Setting::TimeoutHours:  // the settings `set` has no word for
     case Setting::TimeoutMinutes:

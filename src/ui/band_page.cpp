@@ -47,14 +47,12 @@ BandPage::BandPage(SettingsEditor& editor, QWidget* parent) : QWidget(parent), e
   });
   connect(callers_, &QSpinBox::valueChanged, this, [this](int value) {
     SettingsChange change;
-    change.activity = editor_.Settings().options.Activity;
-    change.activity->callers = value;
+    change.callers = value;
     Apply(change);
   });
   connect(askOnePart_, &QCheckBox::toggled, this, [this](bool on) {
     SettingsChange change;
-    change.activity = editor_.Settings().options.Activity;
-    change.activity->askOnePart = on;
+    change.askOnePart = on;
     Apply(change);
   });
   ShowSettings();

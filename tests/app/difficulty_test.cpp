@@ -51,12 +51,11 @@ TEST_F(DifficultyTest, aLevelSetsItsValuesAndAChangeByHandMakesItCustom) {
     EXPECT_EQ(s.options.Sound.neighbour, c.neighbour);
   }
   SettingsChange callers;
-  callers.activity = s.options.Activity;
-  callers.activity->callers = 9;  // kept inside 1..4
+  callers.callers = 9;  // kept inside 1..4
   session->ApplySettings(callers);
   EXPECT_EQ(s.options.Activity.callers, 4);
   EXPECT_EQ(s.options.Activity.difficulty, Difficulty::Expert);
-  callers.activity->callers = 3;
+  callers.callers = 3;
   session->ApplySettings(callers);
   EXPECT_EQ(s.options.Activity.difficulty, Difficulty::Custom);
 

@@ -41,7 +41,7 @@ class PileUpTest : public testing::ContactTest {
 TEST_F(PileUpTest, aPileCallsIsPickedByPartsAndItsOthersComeBackOnTheNextCq) {
   // Three callers: W9RX S9, W9RXA weak S3, N2EQ S4; W9RXA keeps its first 3
   // letters.
-  Script({1, 1, 99, 5, 2, 1, 10, 2, 1, 3, 99, 0, 1, 0});
+  Script({1, 1, 99, 5, 2, 1, 10, 2, 1, 3, 99, 0, 1, 1, 0});
   AnswerCqWithPile(g);
   EXPECT_EQ(Incoming(), (std::vector<std::string>{"W9RX", "W9R!@$%&*", "N2EQ"}));
   EXPECT_EQ(g.contact.StationState, ssPileUp);
@@ -51,7 +51,7 @@ TEST_F(PileUpTest, aPileCallsIsPickedByPartsAndItsOthersComeBackOnTheNextCq) {
 
   // "W9R?": both W9 stations call again, N2EQ waits; W9RXA now ends in "XA".
   TypeField(g, Field::Call, "w9r");
-  Script({0, 0, 1});
+  Script({0, 1, 0, 1});
   CallStation(g);
   EXPECT_EQ(LastOutgoing(), "W9R?");
   EXPECT_EQ(Incoming().size(), 5u);

@@ -39,6 +39,15 @@ TEST(SettingsAnswerTest, eachLineIsOneChangeInTheOrderGiven) {
   EXPECT_EQ(answer.changes[7].ownStation->check, "77");
 }
 
+TEST(SettingsAnswerTest, theBandPageAnswersWithItsWords) {
+  const SettingsAnswer answer =
+      ReadSettingsAnswer("Difficulty expert\nCallers 3\nAskOnePart 1", WindowLook{});
+  ASSERT_EQ(answer.changes.size(), 3u);
+  EXPECT_EQ(answer.changes[0].difficulty, Difficulty::Expert);
+  EXPECT_EQ(answer.changes[1].callers, 3);
+  EXPECT_EQ(answer.changes[2].askOnePart, true);
+}
+
 TEST(SettingsAnswerTest, choosingTheSavedGameFileIsAskedForWithoutAChange) {
   const SettingsAnswer answer = ReadSettingsAnswer("autosave 1\nchoose-saved-game\n", WindowLook{});
   ASSERT_EQ(answer.changes.size(), 1u);
@@ -70,6 +79,8 @@ TEST(SettingsAnswerTest, linesNotUnderstoodOrOutOfRangeChangeNothing) {
                            "debug 1",
                            "nonsense",
                            "power 1000 ",
+                           "Callers 5",
+                           "Difficulty hard",
                            "colour 0 12abc"}) {
     const SettingsAnswer answer = ReadSettingsAnswer(line, WindowLook{});
     EXPECT_TRUE(answer.changes.empty()) << '"' << line << '"';

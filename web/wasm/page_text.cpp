@@ -312,6 +312,9 @@ std::string SettingsJson(const GameState& s) {
   out.Name("assist").Bool(s.options.Assist);
   out.Name("silentMode").Bool(s.options.SilentMode);
   out.Name("autoSave").Bool(s.options.AutoSave);
+  out.Name("difficulty").Number(static_cast<int>(s.options.Activity.difficulty));
+  out.Name("callers").Number(s.options.Activity.callers);
+  out.Name("askOnePart").Bool(s.options.Activity.askOnePart);
   out.Name("colours").Open('[');
   for (int item = 0; item < kColourItemCount; ++item)
     out.Number(ColourOf(s, static_cast<ColourItem>(item)).Hex());

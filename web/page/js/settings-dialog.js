@@ -1,5 +1,5 @@
-// The settings dialog: its pages "Time out", "My station", "Colours" and
-// "Misc" and its "Fonts" menu. The game waits for it; it answers with the
+// The settings dialog: its pages "Time out", "My station", "Colours",
+// "Misc" and "Band" and its "Fonts" menu. The game waits for it; it answers with the
 // changes the player made, one line each (see web/wasm/settings_answer.h):
 // the items, check boxes, colours and fonts as they were picked, then, on
 // OK, the timeout and the own station. Only "Time out" has Cancel; Esc
@@ -10,9 +10,11 @@ import { element, group } from './elements.js';
 
 // The settings dialog's pages and settings come from the game's settings
 // table (`tables.settingsPages`, `tables.settings`); the page has no Sound
-// page of its own, so it shows the pages before it.
+// page of its own, so it shows the others.
 const miscPage = 3;
 const soundPage = 4;
+const bandPage = 5;
+const shownPages = [0, 1, 2, miscPage, bandPage];
 
 // The Fonts menu: its entries and the text window each sets (the game's
 // numbers: Incoming 0, Log 1, Outgoing 2).
@@ -50,8 +52,8 @@ export class SettingsDialog {
   // `stationList`: where the player's own TOVK.SS is kept (see StationList).
   // `tables`: the game's tables, with the settings table.
   constructor(tables, stationList, chooseColour = pickColour) {
-    this.pageNames = tables.settingsPages.slice(0, soundPage);
-    this.rows = Object.fromEntries(tables.settings.filter((row) => row.page < soundPage)
+    this.pageNames = shownPages.map((page) => tables.settingsPages[page]);
+    this.rows = Object.fromEntries(tables.settings.filter((row) => row.page !== soundPage)
       .map((row) => [row.name, row]));
     this.stationList = stationList;
     this.chooseColour = chooseColour;
@@ -95,7 +97,7 @@ export class SettingsDialog {
         box.append(this.fontsMenu(settings, changes), tabs,
           element('div', { className: 'body' }, ...pages.pages),
           element('div', { className: 'buttons end' }, ok, cancel));
-        show(draft?.page ?? pageIndex);
+        show(draft?.page ?? Math.max(0, shownPages.indexOf(pageIndex)));
         // Esc: the changes picked so far stay.
         box.addEventListener('cancel', () => this.draft === null && finish(), { capture: true });
         return '';
@@ -173,10 +175,29 @@ export class SettingsDialog {
       checks, this.stationListGroup());
 
     return {
-      pages: [timeOut, myStation, colours, misc],
+      pages: [timeOut, myStation, colours, misc, this.bandPage(settings, changes)],
       confirmed: () => [`timeout ${Number(hours.value) || 0} ${Number(minutes.value) || 0}`,
         `station ${callsign.value}\t${check.value}`],
     };
+  }
+
+  // The band: the difficulty, the callers of a pile-up and whether Enter asks
+  // for one missing part alone; each answers with its word in the table.
+  bandPage(settings, changes) {
+    const { Difficulty: level, Callers: callers, AskOnePart: ask } = this.rows;
+    const choose = element('select', { title: level.hint });
+    choose.setAttribute('aria-label', level.caption);
+    level.choices.forEach(({ caption, value }, index) =>
+      choose.append(element('option', { value, textContent: caption, selected: index === settings.difficulty })));
+    choose.addEventListener('change', () => changes.push(`${level.word} ${choose.value}`));
+    const count = numberBox(callers, settings.callers);
+    count.title = callers.hint;
+    count.addEventListener('change', () => changes.push(`${callers.word} ${count.value}`));
+    const box = element('input', { type: 'checkbox', checked: settings.askOnePart, title: ask.hint });
+    box.addEventListener('change', () => changes.push(`${ask.word} ${box.checked ? 1 : 0}`));
+    return element('div', { className: 'page band' },
+      labelled(`${level.caption} `, choose), labelled(`${callers.caption} `, count),
+      element('label', { title: ask.hint }, box, ` ${ask.caption}`));
   }
 
   // The player's own station list: kept in the browser, played from the
