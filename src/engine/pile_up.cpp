@@ -60,6 +60,7 @@ void PileCalls(Game& g) {
     if (!caller.calling) continue;
     Transmission said = CallerLine(g, caller);
     said.overlapsPrevious = !first;
+    said.sUnits = caller.strength;
     first = false;
     g.Say(said);
   }
