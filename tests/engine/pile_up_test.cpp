@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/log_check.h"
 #include "engine/actions.h"
 #include "engine/contact_fixture.h"
 #include "engine/next_step.h"
@@ -113,6 +114,32 @@ TEST_F(PileUpTest, theNextStepAsksForTheOneMissingPartOnlyWhenSet) {
   g.contact.PartReceived[Part::Section] = false;
   EXPECT_EQ(OnlyMissingPart(g.contact), std::nullopt);
   EXPECT_EQ(ChooseNextStep(g), NextStep::AskForRepeat);
+}
+
+TEST_F(PileUpTest, aCallTypedFromThePileForAnotherCallerIsABustedCall) {
+  g.options.Activity.callers = 2;
+  g.options.Sound.copyByEar = true;
+  Script({1, 1, 99, 5, 1, 3, 99, 5});  // W9RX and N2EQ call, both strong
+  AnswerCqWithPile(g);
+  TypeField(g, Field::Call, "N2");
+  Script({0, 0, 9, 0, 5, 5, 5, 5, 5, 5, 9});
+  CallStation(g);
+  // N2EQ answered, and the player logs W9RX with N2EQ's exchange.
+  for (auto [field, text] : {std::pair{Field::Call, "W9RX"},
+                             {Field::Number, "1"},
+                             {Field::Precedence, "A"},
+                             {Field::Check, "71"},
+                             {Field::Section, "MDC"}})
+    TypeField(g, field, text);
+  g.contact.ExchangeSent = true;
+  random.fallback = 9;
+  LogQso(g);
+  const LogCheck check = CheckLogCopiedByEar(g);
+  ASSERT_EQ(check.checked, 1);
+  ASSERT_EQ(check.mistakes.size(), 1u);
+  EXPECT_EQ(check.mistakes[0].part, Part::Call);
+  EXPECT_EQ(check.mistakes[0].logged, "W9RX");
+  EXPECT_EQ(check.mistakes[0].right, "N2EQ");
 }
 
 }  // namespace
