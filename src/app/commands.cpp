@@ -30,6 +30,12 @@ void Send(Session& s, Input) {
   SendExchange(s.game(), Sender);
 }
 
+// A request for one part of the station's exchange.
+template <Part Asked>
+void Ask(Session& s, Input) {
+  AskForPart(s.game(), Asked);
+}
+
 template <HelpTopic Topic>
 void ShowHelp(Session& s, Input) {
   s.frontEnd().ShowHelp(Topic);
@@ -44,7 +50,7 @@ constexpr auto M = ButtonGroup::Macro;
 constexpr auto D = ButtonGroup::Data;
 constexpr auto X = ButtonGroup::Misc;
 
-const std::array<CommandRow, 45> kCommands{{
+const std::array<CommandRow, 50> kCommands{{
     // command, name, caption, hint, group, column, row, picture, menu, menu caption, place,
     // tovk-term's words, function
     {Command::CallCq, "CallCq", "Call CQ", "Call CQ", R, 0, 0, "callcq", Menu::None, nullptr, 0,
@@ -148,6 +154,16 @@ const std::array<CommandRow, 45> kCommands{{
     {Command::PreviousField, "PreviousField", "Previous field", "The previous entry field",
      std::nullopt, 0, 0, nullptr, Menu::None, nullptr, 0, nullptr,
      [](Session& s, Input) { s.frontEnd().MoveFocus(FocusMove::PreviousField); }},
+    {Command::AskNumber, "AskNumber", "NR?", "Ask for the number alone", std::nullopt, 0, 0,
+     nullptr, Menu::None, nullptr, 0, "ask number", Ask<Part::Number>},
+    {Command::AskPrecedence, "AskPrecedence", "PREC?", "Ask for the precedence alone",
+     std::nullopt, 0, 0, nullptr, Menu::None, nullptr, 0, "ask prec", Ask<Part::Precedence>},
+    {Command::AskCall, "AskCall", "CALL?", "Ask for the callsign alone", std::nullopt, 0, 0,
+     nullptr, Menu::None, nullptr, 0, "ask call", Ask<Part::Call>},
+    {Command::AskCheck, "AskCheck", "CK?", "Ask for the check alone", std::nullopt, 0, 0, nullptr,
+     Menu::None, nullptr, 0, "ask check", Ask<Part::Check>},
+    {Command::AskSection, "AskSection", "SEC?", "Ask for the section alone", std::nullopt, 0, 0,
+     nullptr, Menu::None, nullptr, 0, "ask section", Ask<Part::Section>},
 
     {Command::TypeField, "TypeField", "Type", "Type into an entry field", std::nullopt, 0, 0,
      nullptr, Menu::None, nullptr, 0, nullptr,
@@ -174,8 +190,11 @@ const KeyChord Alt(char letter) {
 const KeyChord Control(char letter) {
   return {Key::Letter, letter, false, true, false};
 }
+const KeyChord ShiftAlt(char letter) {
+  return {Key::Letter, letter, true, false, true};
+}
 
-const std::array<KeyRow, 23> kKeys{{
+const std::array<KeyRow, 28> kKeys{{
     {Plain(Key::Enter), Command::NextStep, "Enter", "the next step of the contact"},
     {Plain(Key::F1), Command::CallCq, "F1", "Call CQ"},
     {Shifted(Key::F1), Command::AutoCq, "Shift+F1", "Auto CQ"},
@@ -194,6 +213,11 @@ const std::array<KeyRow, 23> kKeys{{
     {Alt('P'), Command::SendPrecedence, "Alt+P", "Send Prec (your precedence alone)"},
     {Alt('C'), Command::SendCheck, "Alt+C", "Send Chck (your check alone)"},
     {Alt('S'), Command::SendSection, "Alt+S", "Send Sct (your section alone)"},
+    {Shifted(Key::F4), Command::AskCall, "Shift+F4", "CALL? (ask for the callsign alone)"},
+    {ShiftAlt('N'), Command::AskNumber, "Shift+Alt+N", "NR? (ask for the number alone)"},
+    {ShiftAlt('P'), Command::AskPrecedence, "Shift+Alt+P", "PREC? (ask for the precedence alone)"},
+    {ShiftAlt('C'), Command::AskCheck, "Shift+Alt+C", "CK? (ask for the check alone)"},
+    {ShiftAlt('S'), Command::AskSection, "Shift+Alt+S", "SEC? (ask for the section alone)"},
     {Control('L'), Command::LogQso, "Ctrl+L", "Log QSO"},
     {Plain(Key::PageUp), Command::BandUp, "PgUp", "next band up (80, 40, 20, 15, 10)"},
     {Plain(Key::PageDown), Command::BandDown, "PgDn", "next band down (10, 15, 20, 40, 80)"},
@@ -203,11 +227,12 @@ const std::array<KeyRow, 23> kKeys{{
     {Plain(Key::Backtab), Command::PreviousField, "Shift+Tab", "previous entry field"},
 }};
 
-constexpr std::array<const char*, 10> kNextStepExplanation{
+constexpr std::array<const char*, 11> kNextStepExplanation{
     "Enter does whatever comes next in the contact:",
     "off the air after a mishap: QRV;",
     "nothing in hand: Call CQ;",
     "a station heard, not in contact with you: call it;",
+    "a pile-up: call the strongest station heard whole, else QRZ?;",
     "in contact, its callsign not copied: Repeat;",
     "in contact with a station worked before: B4;",
     "in contact, your exchange not yet sent: Send Msg;",

@@ -38,6 +38,9 @@ ResultsSummary ComputeResults(const Game& g) {
   summary.rateText = RateText(summary.contacts, g.clock.OpHours * 60 + g.clock.OpMinutes);
   summary.dupes = g.log.DupeCount;
   summary.lids = g.log.ErrorCount;
+  summary.pileCallers = g.pile.heard;
+  summary.pileWorked = g.pile.worked;
+  summary.pileGaveUp = g.pile.gaveUp;
   summary.opHours = g.clock.OpHours;
   summary.opMinutes = g.clock.OpMinutes;
   summary.operatingTime = FormatOperatingTime(g.clock.OpHours, g.clock.OpMinutes);

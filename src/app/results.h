@@ -41,6 +41,11 @@ struct ResultsSummary {
   std::optional<TimedRunSummary> timedRun;
   // The practice history's timed runs, oldest first: the progress chart.
   std::vector<PracticeRun> timedRuns;
+  // A contest with pile-ups: the callers that called, were picked out of a
+  // pile, and gave up waiting. All 0 without pile-ups.
+  int pileCallers = 0;
+  int pileWorked = 0;
+  int pileGaveUp = 0;
 };
 
 ResultsSummary ComputeResults(const Game& g);

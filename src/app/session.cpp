@@ -78,6 +78,7 @@ bool Session::IsEnabled(Command command) const {
   if (run_ && command == Command::Timeout) return false;
   // Enter is refused as the button of the step it would take is.
   if (command == Command::NextStep) return game_.IsEnabled(FirstButtonOf(ChooseNextStep(game_)));
+  if (IsOnePartRequest(command)) return game_.IsEnabled(Command::Repeat);
   return game_.IsEnabled(command);
 }
 

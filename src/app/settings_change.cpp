@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/difficulty.h"
 #include "engine/actions.h"
 
 namespace tovk {
@@ -77,6 +78,7 @@ SoundOptions InRange(SoundOptions sound, const SoundOptions& before) {
   sound.volume = std::clamp(sound.volume, 0, 100);
   sound.noise = std::clamp(sound.noise, 0, 100);
   sound.speechRate = std::clamp(sound.speechRate, 50, 200);
+  sound.crashes = std::clamp(sound.crashes, 0, 100);
   const bool known = sound.filter == "2.4" || sound.filter == "2.7" || sound.filter == "3.0" ||
                      sound.filter == "off";
   if (!known) sound.filter = before.filter;
@@ -87,6 +89,12 @@ void ApplySound(Game& g, FrontEnd& frontEnd, const SoundOptions& sound) {
   g.options.Sound = InRange(sound, g.options.Sound);
   if (g.options.Sound.copyByEar && g.options.AutoDetect) SetAutoDetect(g, false);
   frontEnd.ShowSound(g.options.Sound);
+}
+
+void ApplyDifficultyLevel(Game& g, FrontEnd& frontEnd, Difficulty difficulty) {
+  SoundOptions sound = g.options.Sound;
+  ApplyDifficulty(difficulty, g.options.Activity, sound);
+  ApplySound(g, frontEnd, sound);
 }
 
 }  // namespace
@@ -122,7 +130,13 @@ void ApplySettings(Game& g, FrontEnd& frontEnd, const SettingsChange& change) {
     *FontMember(g.options.Look, change.font->first) = change.font->second;
     frontEnd.ShowLook(g.options.Look);
   }
+  if (change.callers) g.options.Activity.callers = std::clamp(*change.callers, 1, 4);
+  if (change.askOnePart) g.options.Activity.askOnePart = *change.askOnePart;
   if (change.sound) ApplySound(g, frontEnd, *change.sound);
+  // A value changed by hand leaves the level's settings: Custom.
+  if (change.callers || change.sound)
+    g.options.Activity.difficulty = DifficultyAfterChange(g.options.Activity, g.options.Sound);
+  if (change.difficulty) ApplyDifficultyLevel(g, frontEnd, *change.difficulty);
 }
 
 }  // namespace tovk

@@ -59,6 +59,12 @@ struct SettingsChange {
   std::optional<std::pair<TextWindow, FontLook>> font;
   // The whole of the sound's settings, one of them changed.
   std::optional<SoundOptions> sound;
+  // The band's activity: the callers and the next step's one-part request
+  // changed by hand; or a difficulty chosen, which sets the callers and
+  // several of the sound's settings together.
+  std::optional<int> callers;
+  std::optional<bool> askOnePart;
+  std::optional<Difficulty> difficulty;
 };
 
 // What a settings dialog applies as it opens: choosing its power and side

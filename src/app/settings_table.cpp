@@ -19,6 +19,14 @@ constexpr std::array<SettingChoice, 4> kFilters{{
     {"Off", "off"},
 }};
 
+constexpr std::array<SettingChoice, 5> kDifficulties{{
+    {"Standard", "standard"},
+    {"Beginner", "beginner"},
+    {"Contest", "contest"},
+    {"Expert", "expert"},
+    {"Custom", "custom"},
+}};
+
 constexpr const char* kColourHint = "Click to choose the colour";
 
 // A colour label. Left column: the text windows; middle: the button groups
@@ -179,9 +187,32 @@ constexpr SettingRow kRows[] = {
           "CopyByEar", false),
     Check(Setting::Monitor, SettingsPage::Sound, "Monitor", "Monitor my transmissions",
           "Hear your own transmissions too", "Monitor", false),
+    {.setting = Setting::Difficulty,
+     .page = SettingsPage::Band,
+     .kind = SettingKind::Choice,
+     .name = "Difficulty",
+     .caption = "Difficulty",
+     .hint = "Sets the callers, the weak stations, the static crashes, a neighbour bleeding "
+             "through, the noise and the speech rate together",
+     .word = "Difficulty",
+     .choices = kDifficulties},
+    {.setting = Setting::Callers,
+     .page = SettingsPage::Band,
+     .kind = SettingKind::Number,
+     .name = "Callers",
+     .caption = "Callers",
+     .hint = "How many stations may answer a CQ at once: more than one is a pile-up",
+     .word = "Callers",
+     .start = 1,
+     .minimum = 1,
+     .maximum = 4},
+    Check(Setting::AskOnePart, SettingsPage::Band, "AskOnePart", "Enter asks for one part",
+          "When one part alone is missing, Enter asks for it (NR?, CK?, ...) instead of AGN",
+          "AskOnePart", false),
 };
 
-constexpr const char* kPageCaptions[] = {"Time out", "My station", "Colours", "Misc", "Sound"};
+constexpr const char* kPageCaptions[] = {"Time out", "My station", "Colours",
+                                         "Misc",     "Sound",      "Band"};
 
 }  // namespace
 

@@ -34,6 +34,9 @@ enum class Setting {
   SpeechRate,
   CopyByEar,
   Monitor,
+  Difficulty,
+  Callers,
+  AskOnePart,
 };
 
 enum class SettingKind {

@@ -24,12 +24,16 @@ bool SameBand(const PracticeRun& a, const PracticeRun& b) {
 
 }  // namespace
 
-RunSettings RunSettingsOf(const GameState&) {
-  return {};
+RunSettings RunSettingsOf(const GameState& s) {
+  return {.difficulty = std::string(DifficultyWord(s.options.Activity.difficulty)),
+          .callers = s.options.Activity.callers};
 }
 
 std::string RunSettingsText(const GameState& s) {
-  return "Copy by ear " + OnOff(s.options.Sound.copyByEar) + "  Sound " + OnOff(s.options.Sound.on);
+  const RunSettings run = RunSettingsOf(s);
+  return "Difficulty " + run.difficulty + "  Callers " + std::to_string(run.callers) +
+         "  Copy by ear " + OnOff(s.options.Sound.copyByEar) + "  Sound " +
+         OnOff(s.options.Sound.on);
 }
 
 std::string ContestHourText(int hour) {

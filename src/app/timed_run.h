@@ -34,7 +34,7 @@ struct TimedRunChoice {
 // settings the run is played with, and the run in progress if there is one.
 struct TimedRunOffer {
   TimedRunChoice choice;
-  std::string settings;  // "Copy by ear on  Sound off"
+  std::string settings;  // "Difficulty standard  Callers 1  Copy by ear on  Sound off"
   bool running = false;
   int secondsLeft = 0;
 };

@@ -11,6 +11,8 @@ namespace {
 // filter; the level goes by its square, so the low levels where weak
 // stations are still copied get most of the scale.
 constexpr float kLoudestNoise = 0.18f;
+// The loudest static crash, as loud as a loud station's peaks.
+constexpr double kLoudestCrash = 0.6;
 
 float NoiseAmplitude(int level) {
   const float share = std::clamp(level, 0, 100) / 100.0f;
@@ -33,15 +35,32 @@ void BandMixer::Queue(const std::vector<float>& signal) {
   std::lock_guard lock(mutex_);
   if (played_ > 0 && played_ >= speech_.size() / 2) {
     speech_.erase(speech_.begin(), speech_.begin() + static_cast<std::ptrdiff_t>(played_));
+    lastStart_ -= std::min(lastStart_, played_);
     played_ = 0;
   }
+  lastStart_ = speech_.size();
   speech_.insert(speech_.end(), signal.begin(), signal.end());
+}
+
+void BandMixer::QueueOver(const std::vector<float>& signal, std::size_t delay) {
+  std::lock_guard lock(mutex_);
+  const std::size_t start = std::max(lastStart_ + delay, played_);
+  if (speech_.size() < start + signal.size()) speech_.resize(start + signal.size(), 0.0f);
+  for (std::size_t i = 0; i < signal.size(); ++i) speech_[start + i] += signal[i];
+  lastStart_ = start;
+}
+
+std::size_t OverlapDelay(std::uint64_t seed) {
+  const std::size_t quarter = kSampleRate / 4;
+  return quarter +
+         static_cast<std::size_t>(seed % static_cast<std::uint64_t>(kSampleRate * 5 / 12));
 }
 
 void BandMixer::StopSpeech() {
   std::lock_guard lock(mutex_);
   speech_.clear();
   played_ = 0;
+  lastStart_ = 0;
 }
 
 std::size_t BandMixer::SpeechPending() const {
@@ -61,6 +80,19 @@ void BandMixer::FillOver(const std::vector<float>& signal, std::int16_t* out) {
   Mix(signal.data(), signal.size(), out, signal.size());
 }
 
+float BandMixer::Crash() {
+  if (crashLeft_ == 0) {
+    // At level 100 a crash every second and a half or so.
+    const double chance = std::clamp(settings_.crashes, 0, 100) / 100.0 / (1.5 * kSampleRate);
+    if (random_.Unit() >= chance) return 0.0f;
+    crashLength_ = static_cast<std::size_t>(kSampleRate * (0.03 + 0.12 * random_.Unit()));
+    crashLeft_ = crashLength_;
+    crashLoudness_ = static_cast<float>(kLoudestCrash * (0.4 + 0.6 * random_.Unit()));
+  }
+  const float left = static_cast<float>(crashLeft_--) / static_cast<float>(crashLength_);
+  return crashLoudness_ * left * left * random_.Signed();
+}
+
 void BandMixer::Mix(const float* speech, std::size_t speechCount, std::int16_t* out,
                     std::size_t count) {
   const float noise = NoiseAmplitude(settings_.noise);
@@ -68,6 +100,7 @@ void BandMixer::Mix(const float* speech, std::size_t speechCount, std::int16_t* 
   for (std::size_t i = 0; i < count; ++i) {
     const auto [a, b] = random_.SignedPair();
     float sample = (a + b) * noise;
+    if (settings_.crashes > 0) sample += Crash();
     if (i < speechCount) sample += speech[i];
     const float heard = std::clamp(filter_.Process(sample) * volume, -32768.0f, 32767.0f);
     out[i] = static_cast<std::int16_t>(std::lrint(heard));

@@ -32,6 +32,31 @@ std::uint64_t BandPlayer::NextSeed() {
 
 void BandPlayer::Hear(const Transmission& said, const GameState& g) {
   if (auto planned = PlanLine(said, g, NextSeed())) Enqueue(std::move(*planned));
+  BleedNeighbour(g);
+}
+
+void BandPlayer::BleedNeighbour(const GameState& g) {
+  {
+    std::lock_guard lock(jobsMutex_);
+    if (!settings_.neighbour) return;
+  }
+  // One line in five, a station calling CQ a few kilohertz away is heard
+  // faintly under it.
+  const std::uint64_t seed = NextSeed();
+  if (seed % 5 != 0 || g.pool.StationMax < 1) return;
+  const int index =
+      1 + static_cast<int>((seed >> 8) % static_cast<std::uint64_t>(g.pool.StationMax));
+  const std::string call = g.pool.stations[index].call.str();
+  if (call.empty()) return;
+  auto planned =
+      PlanLine(ByStationOnFrequency().Words("CQ CONTEST").Word("DE").Call(call), g, seed);
+  if (!planned) return;
+  for (Speaker* speaker : {&planned->first, &planned->second}) {
+    speaker->levelDb = kNeighbourDb;
+    speaker->fadingDb = 6;
+  }
+  planned->overlapsPrevious = true;
+  Enqueue(std::move(*planned));
 }
 
 void BandPlayer::Transmit(const Transmission& said, const GameState& g, bool monitor) {
@@ -103,7 +128,13 @@ void BandPlayer::Work() {
     lock.lock();
     rendering_ = false;
     // A transmission since the line was planned has cut it off.
-    if (sound && job.generation == generation_) mixer_.Queue(sound->signal);
+    if (sound && job.generation == generation_) {
+      if (job.line.overlapsPrevious) {
+        mixer_.QueueOver(sound->signal, OverlapDelay(job.line.seed));
+      } else {
+        mixer_.Queue(sound->signal);
+      }
+    }
   }
 }
 

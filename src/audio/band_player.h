@@ -28,6 +28,9 @@
 
 namespace tovk::audio {
 
+// How far below a loud station a neighbour bleeding through is heard.
+constexpr double kNeighbourDb = -30;
+
 class BandPlayer {
  public:
   // Makes the speech engine, on the worker thread when it starts.
@@ -74,6 +77,9 @@ class BandPlayer {
   };
 
   void Enqueue(PlannedLine line);
+  // With the neighbour set: now and then a faint station over the line just
+  // heard.
+  void BleedNeighbour(const GameState& g);
   void Work();
   bool StartEngine();
   std::uint64_t NextSeed();

@@ -9,6 +9,8 @@ BandSettings BandSettingsOf(const SoundOptions& sound) {
   settings.filter = FilterWidthNamed(sound.filter).value_or(FilterWidth::Normal2700);
   settings.speechRate = sound.speechRate;
   settings.volume = sound.volume;
+  settings.crashes = sound.crashes;
+  settings.neighbour = sound.neighbour;
   return settings;
 }
 

@@ -12,6 +12,8 @@ struct BandSettings {
   FilterWidth filter = FilterWidth::Normal2700;  // receiver filter
   int speechRate = 100;                          // percent of each voice's own rate, 50..200
   int volume = 80;                               // 0..100
+  int crashes = 0;                               // static crashes 0 (none)..100
+  bool neighbour = false;                        // a neighbour bleeds through now and then
 };
 
 // The band as the settings of the game set it.

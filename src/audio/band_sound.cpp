@@ -1,6 +1,8 @@
 // From a transmission to its sound.
 #include "audio/band_sound.h"
 
+#include <algorithm>
+
 #include "audio/band_mixer.h"
 #include "audio/sound_random.h"
 
@@ -17,7 +19,15 @@ std::optional<PlannedLine> PlanLine(const Transmission& said, const GameState& g
   HeardLine heard = SpokenParts(said, g);
   if (heard.sound == LineSound::Silence) return std::nullopt;
   auto [first, second] = SpeakersOf(said.sender, g);
-  return PlannedLine{std::move(heard), std::move(first), std::move(second), seed};
+  // A pile-up's caller: each S unit below S9 is 6 dB down, never louder than
+  // its path allows.
+  if (said.sUnits > 0) {
+    const double level = -6.0 * (9 - std::clamp(said.sUnits, 1, 9));
+    first.levelDb = std::min(first.levelDb, level);
+    second.levelDb = first.levelDb;
+  }
+  return PlannedLine{std::move(heard), std::move(first), std::move(second), seed,
+                     said.overlapsPrevious};
 }
 
 RenderedLine RenderLine(LineRenderer& renderer, const PlannedLine& line) {

@@ -26,6 +26,8 @@ struct PlannedLine {
   Speaker first;
   Speaker second;
   std::uint64_t seed = 0;
+  // A pile-up's caller after the first: heard over the line before it.
+  bool overlapsPrevious = false;
 };
 
 // Plans `said` as the game says it (the player's own transmissions in the

@@ -63,6 +63,11 @@ void AnswerOtherStation(Game& g);
 void SendExchange(Game& g, Command sender);
 void SendQsl(Game& g);
 void AskForRepeat(Game& g);
+// "NR?", "PREC?", "CALL?", "CK?" or "SEC?": the station in contact says that
+// part alone again (the word "Check" and the sign-off are never asked for).
+void AskForPart(Game& g, Part part);
+// What the player says to ask for `part` alone: "NR?".
+std::string OnePartRequest(Part part);
 void SendWorkedBefore(Game& g);
 
 // --- Logging and checking the log ------------------------------------------------

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/pile_up.h"
 #include "engine/station_in_hand.h"
 #include "world/clock.h"
 #include "world/sections.h"
@@ -207,6 +208,9 @@ void CallStation(Game& g) {
       break;
     case ssCalledSomeone:
       CallStationThatCalledSomeone(g);
+      break;
+    case ssPileUp:
+      CallIntoPile(g);
       break;
     default:  // nobody there (ssNone, ssCQSent)
       g.Say(ByPlayer(g).Word("QRZ").Word("DE").Call(g.own.Mycall));

@@ -1,11 +1,13 @@
 // Clearing the contact in hand without logging it, and changing band.
 #include "engine/actions.h"
+#include "engine/pile_up.h"
 #include "world/section_map.h"
 
 namespace tovk {
 
 void ClearContact(Game& g) {
   g.screen.ContactEnded();
+  PileWaits(g);
   // Emptying a field runs its handler first (marking the part and emptying
   // Hiscall / Hissection); the parts are unmarked only afterwards.
   for (Field field :

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "engine/pile_up.h"
 #include "engine/station_in_hand.h"
 #include "world/clock.h"
 #include "world/sections.h"
@@ -37,6 +38,10 @@ void AnswerCQ(Game& g) {
   // 40 m is crowded by evening: fewer answers from 20:00 to midnight.
   if (g.radio.Band == "40" && g.clock.Hour >= 20 && g.Draw(10) >= 6) {
     NoResponse(g, NoResponseKind::NoResponseToCall);
+    return;
+  }
+  if (g.options.Activity.callers > 1) {
+    AnswerCqWithPile(g);
     return;
   }
   SelectStation(g, true);

@@ -38,6 +38,8 @@ const char* StateText(int state) {
       return "Called someone";
     case ssHeardSection:
       return "Heard Section";
+    case ssPileUp:
+      return "Pile-up";
     default:
       return "";  // ssCQSent shows nothing
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/logbook_stamp.h"
+#include "engine/pile_up.h"
 #include "engine/station_in_hand.h"
 #include "engine/typed_exchange.h"
 #include "world/clock.h"
@@ -75,6 +76,12 @@ void NextCaller(Game& g) {
   bool calls = running && g.Draw(10) < g.clock.Activity;
   if (!calls) calls = g.Draw(10) < 2;
   if (!calls) return;
+  // With pile-ups set, the next callers come as a pile, those left waiting
+  // among them.
+  if (g.options.Activity.callers > 1) {
+    AnswerCqWithPile(g, NoResponseKind::BlankLine);
+    return;
+  }
   SelectStation(g, true);
   if (!g.contact.StationHeard) {
     NoResponse(g, NoResponseKind::BlankLine);

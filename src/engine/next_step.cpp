@@ -2,6 +2,7 @@
 #include "engine/next_step.h"
 
 #include "engine/actions.h"
+#include "engine/pile_up.h"
 #include "engine/station_in_hand.h"
 #include "world/clock.h"
 
@@ -18,13 +19,19 @@ bool StillLoggable(const Game& g) {
          EveryPartReceived(g.contact);
 }
 
+// Parts missing: "AGN", or, when the player wants it, the one part alone.
+NextStep AskForMissing(const Game& g) {
+  if (g.options.Activity.askOnePart && OnlyMissingPart(g.contact)) return NextStep::AskForPart;
+  return NextStep::AskForRepeat;
+}
+
 NextStep StepInContact(const Game& g) {
   // "Again?" until the callsign is copied: the message needs it.
-  if (!PartCopied(g.contact, Part::Call)) return NextStep::AskForRepeat;
+  if (!PartCopied(g.contact, Part::Call)) return AskForMissing(g);
   // A station logged before would be refused as a duplicate.
   if (StationInHandWorked(g)) return NextStep::SendWorkedBefore;
   if (!g.contact.ExchangeSent) return NextStep::SendMessage;
-  if (!EveryPartReceived(g.contact)) return NextStep::AskForRepeat;
+  if (!EveryPartReceived(g.contact)) return AskForMissing(g);
   return NextStep::QslAndLog;
 }
 
@@ -39,6 +46,8 @@ NextStep ChooseNextStep(const Game& g) {
       return NextStep::CallCQ;
     case ssCalledMe:
       return StepInContact(g);
+    case ssPileUp:
+      return NextStep::PickFromPile;
     default:
       // Heard calling CQ, asking QRZ, only its section, or working somebody else.
       return NextStep::CallStation;
@@ -53,7 +62,10 @@ Command FirstButtonOf(NextStep step) {
       return Command::CallCq;
     case NextStep::CallStation:
       return Command::CallStation;
+    case NextStep::PickFromPile:
+      return Command::CallStation;
     case NextStep::AskForRepeat:
+    case NextStep::AskForPart:
       return Command::Repeat;
     case NextStep::SendWorkedBefore:
       return Command::SendDuplicate;
@@ -63,6 +75,16 @@ Command FirstButtonOf(NextStep step) {
       return Command::SendQsl;
   }
   return Command::CallCq;
+}
+
+std::optional<Part> OnlyMissingPart(const ContactInHand& c) {
+  std::optional<Part> missing;
+  for (Part part : kExchangeParts) {
+    if (PartCopied(c, part)) continue;
+    if (missing) return std::nullopt;
+    missing = part;
+  }
+  return missing;
 }
 
 bool RunNextStep(Game& g) {
@@ -78,8 +100,15 @@ bool RunNextStep(Game& g) {
     case NextStep::CallStation:
       CallStation(g);
       return true;
+    case NextStep::PickFromPile:
+      SetFieldText(g, Field::Call, StrongestWholeCaller(g).value_or(""));
+      CallStation(g);
+      return true;
     case NextStep::AskForRepeat:
       AskForRepeat(g);
+      return true;
+    case NextStep::AskForPart:
+      AskForPart(g, OnlyMissingPart(g.contact).value_or(Part::Call));
       return true;
     case NextStep::SendWorkedBefore:
       SendWorkedBefore(g);

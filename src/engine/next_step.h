@@ -4,6 +4,8 @@
 // as the player would.
 #pragma once
 
+#include <optional>
+
 #include "world/game.h"
 
 namespace tovk {
@@ -12,7 +14,9 @@ enum class NextStep {
   GoOnTheAir,        // the operating buttons are off (a mishap, the antenna): "QRV"
   CallCQ,            // nothing in hand
   CallStation,       // a station heard, not in contact with the player
+  PickFromPile,      // a pile-up: the strongest caller heard whole, else "QRZ?"
   AskForRepeat,      // in contact, its callsign (or, once sent, any part) not copied
+  AskForPart,        // with "ask for one part" set: the one part still missing
   SendWorkedBefore,  // in contact with a station already logged: "B4"
   SendMessage,       // in contact, the callsign copied, the exchange not yet sent
   QslAndLog,         // exchange sent, every part received
@@ -24,6 +28,9 @@ NextStep ChooseNextStep(const Game& g);
 
 // The button the step presses (for QSL and log, the first one: "Send QSL").
 Command FirstButtonOf(NextStep step);
+
+// The one part of the exchange not yet copied, if exactly one is missing.
+std::optional<Part> OnlyMissingPart(const ContactInHand& c);
 
 // Presses the next step's button, with the handler the button runs, its
 // refusals and messages. Does nothing and returns false when that button is

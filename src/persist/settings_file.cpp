@@ -222,6 +222,25 @@ const SettingsKey kSoundKeys[] = {
     TOVK_FLAG_KEY("Sound", "Monitor", options.Sound.monitor),
 };
 
+// The band's activity; a key is written only once it differs from the game
+// as it always was, or when the file has it already, so a file of a player
+// who never changed them stays as it was.
+const SettingsKey kActivityKeys[] = {
+    {"Band", "Difficulty",
+     [](GameState& s, const char* v) {
+       if (v == nullptr) return true;
+       if (auto level = DifficultyOfWord(Trim(v, kBlanksAndTabs)))
+         s.options.Activity.difficulty = *level;
+       return true;
+     },
+     [](const GameState& s) { return std::string(DifficultyWord(s.options.Activity.difficulty)); }},
+    TOVK_RANGE_KEY("Band", "Callers", options.Activity.callers, 1, 4),
+    TOVK_FLAG_KEY("Band", "Ask one part", options.Activity.askOnePart),
+    TOVK_RANGE_KEY("Band", "Weak callers", options.Activity.weakShare, 0, 100),
+    TOVK_RANGE_KEY("Band", "Crashes", options.Sound.crashes, 0, 100),
+    TOVK_FLAG_KEY("Band", "Neighbour", options.Sound.neighbour),
+};
+
 #undef TOVK_RANGE_KEY
 #undef TOVK_INT_KEY
 #undef TOVK_FLAG_KEY
@@ -315,6 +334,8 @@ void ReadSettingsText(GameState& s, std::string_view text) {
   if (ini.LoadData(utf8.data(), utf8.size()) < 0) return;
   for (const SettingsKey& key : kSoundKeys)
     key.read(s, ini.GetValue(key.section, key.key, nullptr));
+  for (const SettingsKey& key : kActivityKeys)
+    key.read(s, ini.GetValue(key.section, key.key, nullptr));
   for (const SettingsKey& key : kKeys) {
     if (!key.read(s, ini.GetValue(key.section, key.key, nullptr))) return;
   }
@@ -336,6 +357,12 @@ std::string SettingsFileText(const GameState& s, std::string_view existing) {
   }
   for (const SettingsKey& key : kSoundKeys) {
     ini.SetValue(key.section, key.key, key.write(s).c_str());
+  }
+  static const GameState kAsAlways;
+  for (const SettingsKey& key : kActivityKeys) {
+    const std::string value = key.write(s);
+    const bool kept = ini.GetValue(key.section, key.key, nullptr) != nullptr;
+    if (kept || value != key.write(kAsAlways)) ini.SetValue(key.section, key.key, value.c_str());
   }
   std::string out;
   ini.Save(out);

@@ -110,7 +110,8 @@ TermCommand ParseSet(TermCommand command, const std::string& arguments) {
   if (row == nullptr) {
     return Invalid(std::move(command),
                    "set takes Mycall, Mycheck, power, AutoDetect, AutoClear, Assist, SilentMode, "
-                   "AutoSave, Debug, SectionPosition, Filter, Noise, Sound, CopyByEar or Monitor");
+                   "AutoSave, Debug, SectionPosition, Filter, Noise, Sound, CopyByEar, Monitor, "
+                   "Difficulty, Callers or AskOnePart");
   }
   command.setting = row->setting;
   switch (row->kind) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "app/difficulty.h"
 #include "app/status_panels.h"
 #include "app/timed_run.h"
 #include "term/variables.h"
@@ -68,6 +69,15 @@ SettingsChange ChangeOf(const GameState& s, const TermCommand& command) {
       break;
     case Setting::Monitor:
       sound().monitor = command.on;
+      break;
+    case Setting::Difficulty:
+      change.difficulty = DifficultyOfWord(command.value);
+      break;
+    case Setting::Callers:
+      change.callers = command.number;
+      break;
+    case Setting::AskOnePart:
+      change.askOnePart = command.on;
       break;
     case Setting::TimeoutHours:  // the settings `set` has no word for
     case Setting::TimeoutMinutes:

@@ -12,7 +12,7 @@ namespace tovk::term {
 namespace {
 
 // The commands with arguments, or that only the terminal has.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kTerminalCommands{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kTerminalCommands{{
     {"band B", "choose band B: 80, 40, 20, 15 or 10"},
     {"type FIELD TEXT", "type into number, prec, call, check or section"},
     {"clear in|out", "clear the incoming or outgoing window"},
@@ -22,6 +22,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 17> kTermina
     {"show NAME[i]", "a variable of the game by its name"},
     {"set NAME VALUE", "Mycall, Mycheck, power, AutoDetect, AutoClear, Assist, SilentMode,"},
     {"", "AutoSave, Debug, SectionPosition, Filter, Noise, Sound, CopyByEar, Monitor"},
+    {"", "Difficulty, Callers, AskOnePart"},
     {"export cabrillo FILE", "write the log as a Cabrillo file"},
     {"export adif FILE", "write the log as an ADIF file"},
     {"export check FILE", "write the log check report of a contest copied by ear"},

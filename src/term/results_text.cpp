@@ -59,6 +59,9 @@ std::vector<std::string> ResultsLines(const ResultsSummary& s,
                   "  Operating time " + s.operatingTime);
   if (s.unreadLines > 0)
     lines.push_back("Log lines that could not be read " + std::to_string(s.unreadLines));
+  if (s.pileCallers > 0)
+    lines.push_back("Pile-ups: callers " + std::to_string(s.pileCallers) + "  worked " +
+                    std::to_string(s.pileWorked) + "  gave up " + std::to_string(s.pileGaveUp));
 
   std::string bands = "Bands";
   for (int band = 0; band < kBandCount; ++band)

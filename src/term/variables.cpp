@@ -154,6 +154,13 @@ const std::vector<Variable>& Table() {
       Single("TimeoutMinutes", &GameState::options, &Options::TimeoutMinutes),
       // Files and scratch.
       Single("StationFile", &GameState::options, &Options::StationFile),
+      // The band's activity.
+      {"Callers", 0, [](const Game& g, int) { return Format(g.options.Activity.callers); }},
+      {"Difficulty", 0,
+       [](const Game& g, int) {
+         return std::string(DifficultyWord(g.options.Activity.difficulty));
+       }},
+      {"AskOnePart", 0, [](const Game& g, int) { return Format(g.options.Activity.askOnePart); }},
       {"TempText", 0, [](const Game& g, int) { return g.TempText; }},
   };
   return table;

@@ -117,6 +117,9 @@ ResultsDialog::ResultsDialog(QWidget* parent) : QDialog(parent) {
   unread_ = new QLabel(results);
   unread_->setWordWrap(true);
   figureGrid->addWidget(unread_, kFigureCount, 0, 1, 2);
+  pileUps_ = new QLabel(results);
+  pileUps_->setWordWrap(true);
+  figureGrid->addWidget(pileUps_, kFigureCount + 1, 0, 1, 2);
   figureGrid->setRowStretch(kFigureCount + 1, 1);
   top->addWidget(results);
 
@@ -215,6 +218,12 @@ void ResultsDialog::SetResults(const ResultsSummary& summary, const std::vector<
   unread_->setText(summary.unreadLines == 1
                        ? QStringLiteral("1 log line could not be read")
                        : QStringLiteral("%1 log lines could not be read").arg(summary.unreadLines));
+  // Only a contest with pile-ups has figures of them.
+  pileUps_->setVisible(summary.pileCallers > 0);
+  pileUps_->setText(QStringLiteral("Pile-ups: %1 callers, %2 worked, %3 gave up")
+                        .arg(summary.pileCallers)
+                        .arg(summary.pileWorked)
+                        .arg(summary.pileGaveUp));
   for (int band = 0; band < kBandCount; ++band)
     bandCounts_[band]->setText(QString::number(summary.contactsPerBand[band]));
   needed_->setText(NeededSectionLines(summary).join(u'\n'));
@@ -252,6 +261,7 @@ QString ResultsDialog::FiguresText() const {
   QStringList lines;
   for (const auto& [name, value] : figures_) lines.append(name->text() + u' ' + value->text());
   if (unread_->isVisibleTo(this)) lines.append(unread_->text());
+  if (pileUps_->isVisibleTo(this)) lines.append(pileUps_->text());
   QStringList bands;
   for (int band = 0; band < kBandCount; ++band)
     bands.append(QString::fromLatin1(kBands[band]) + u':' + bandCounts_[band]->text());

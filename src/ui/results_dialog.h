@@ -57,6 +57,7 @@ class ResultsDialog : public QDialog {
 
   std::vector<std::pair<QLabel*, QLabel*>> figures_;  // name, value
   QLabel* unread_ = nullptr;
+  QLabel* pileUps_ = nullptr;
   std::vector<QLabel*> bandCounts_;
   QLabel* needed_ = nullptr;
   QWidget* logCheckGroup_ = nullptr;

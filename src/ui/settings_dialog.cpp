@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "app/settings_table.h"
+#include "ui/band_page.h"
 #include "ui/colours.h"
 #include "ui/sound_page.h"
 
@@ -139,6 +140,8 @@ SettingsDialog::SettingsDialog(SettingsEditor& editor, QWidget* parent)
   notebook_->addTab(BuildMiscPage(), pageCaption(SettingsPage::Misc));
   soundPage_ = new SoundPage(editor_, notebook_);
   notebook_->addTab(soundPage_, pageCaption(SettingsPage::Sound));
+  bandPage_ = new BandPage(editor_, notebook_);
+  notebook_->addTab(bandPage_, pageCaption(SettingsPage::Band));
   notebook_->setCurrentIndex(static_cast<int>(SettingsPage::MyStation));
   column->addWidget(notebook_, 1);
 
@@ -318,6 +321,10 @@ void SettingsDialog::ConnectControls() {
     });
   }
   // Copying by ear, the game never fills the fields: Auto detect is off.
+  // A difficulty sets the noise and the speech rate; a sound changed by hand
+  // may make the difficulty Custom.
+  connect(bandPage_, &BandPage::difficultyChosen, soundPage_, &SoundPage::ShowSettings);
+  connect(soundPage_, &SoundPage::soundChanged, bandPage_, &BandPage::ShowSettings);
   connect(soundPage_, &SoundPage::copyByEarChanged, this, [this](bool on) {
     if (on) {
       const QSignalBlocker quiet(autodetect_);
@@ -377,6 +384,7 @@ void SettingsDialog::ShowSettings() {
   autodetect_->setChecked(s.options.AutoDetect);
   autodetect_->setEnabled(!s.options.Sound.copyByEar);
   soundPage_->ShowSettings();
+  bandPage_->ShowSettings();
   assist_->setChecked(s.options.Assist);
 
   PageChosen();

@@ -34,6 +34,7 @@ constexpr int kColourLabelCount = kColourItemCount;
 enum class FontEntry { Incoming, Outgoing, Log };
 
 class SoundPage;
+class BandPage;
 
 class SettingsDialog : public QDialog {
   Q_OBJECT
@@ -67,6 +68,7 @@ class SettingsDialog : public QDialog {
   QCheckBox* AutoSaveBox() const { return autosave_; }
   QCheckBox* DebugBox() const { return debug_; }
   SoundPage* Sound() const { return soundPage_; }
+  BandPage* Band() const { return bandPage_; }
   QPushButton* Label(ColourLabel label) const { return labels_[static_cast<int>(label)]; }
   QAction* FontsEntry(FontEntry entry) const { return fontEntries_[static_cast<int>(entry)]; }
   QMenuBar* Menu() const { return menu_; }
@@ -125,6 +127,7 @@ class SettingsDialog : public QDialog {
   QCheckBox* autosave_ = nullptr;
   QCheckBox* debug_ = nullptr;
   SoundPage* soundPage_ = nullptr;
+  BandPage* bandPage_ = nullptr;
   std::array<QPushButton*, kColourLabelCount> labels_{};
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;

@@ -130,6 +130,7 @@ void SoundPage::Apply(Change change) {
   settings.sound = editor_.Settings().options.Sound;
   change(*settings.sound);
   editor_.ApplySettings(settings);
+  emit soundChanged();
 }
 
 void SoundPage::ShowSettings() {

@@ -35,6 +35,8 @@ class SoundPage : public QWidget {
  signals:
   // "Copy by ear" was ticked or cleared: Auto detect is off while it is on.
   void copyByEarChanged(bool on);
+  // A value of the sound was changed by the player.
+  void soundChanged();
 
  private:
   template <class Change>

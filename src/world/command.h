@@ -52,6 +52,12 @@ enum class Command : std::uint8_t {
   BandDown,
   NextField,
   PreviousField,
+  // Asking the station in contact for one part of its exchange alone.
+  AskNumber,
+  AskPrecedence,
+  AskCall,
+  AskCheck,
+  AskSection,
   // What the player does to the other controls.
   TypeField,        // an entry field's text changed: `field`, `text`
   ChooseBand,       // a band chosen in the band box: `text`
@@ -65,6 +71,12 @@ constexpr int kButtonCount = 21;
 
 constexpr bool IsButton(Command command) {
   return static_cast<int>(command) < kButtonCount;
+}
+
+// The requests for one part ("NR?", "CK?", ...): keys without a button, on
+// and off with the Repeat button.
+constexpr bool IsOnePartRequest(Command command) {
+  return command >= Command::AskNumber && command <= Command::AskSection;
 }
 
 }  // namespace tovk

@@ -13,6 +13,23 @@ GameState::GameState() {
   own.CQText = "Tovk de " + own.Mycall + " SS";
 }
 
+namespace {
+constexpr std::string_view kDifficultyWords[] = {"standard", "beginner", "contest", "expert",
+                                                 "custom"};
+}  // namespace
+
+std::string_view DifficultyWord(Difficulty difficulty) {
+  return kDifficultyWords[static_cast<std::size_t>(difficulty)];
+}
+
+std::optional<Difficulty> DifficultyOfWord(std::string_view word) {
+  const std::string wanted = ToLower(word);
+  for (std::size_t i = 0; i < std::size(kDifficultyWords); ++i) {
+    if (wanted == kDifficultyWords[i]) return static_cast<Difficulty>(i);
+  }
+  return std::nullopt;
+}
+
 bool PartCopied(const ContactInHand& c, Part part) {
   if (!c.PartReceived[part]) return false;
   if (part == Part::Call) return !Trim(c.Hiscall.str()).empty();

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "world/colour.h"
@@ -25,6 +27,7 @@ enum StationStateValue : std::uint8_t {
   ssCalledSomeone = 5,
   ssCQSent = 6,
   ssHeardSection = 7,
+  ssPileUp = 8,  // several stations answered the CQ at once, none picked yet
 };
 
 // The parts of the other station's exchange, as PartReceived and PartText
@@ -200,6 +203,27 @@ struct PoolStation {
   friend bool operator==(const PoolStation&, const PoolStation&) = default;
 };
 
+// A station of a pile-up: a pool station calling the player's CQ.
+struct PileCaller {
+  int poolIndex = 0;
+  std::string call;
+  int strength = 9;        // S units 1..9; a weak one (3 or less) loses letters of its call
+  bool heardWhole = true;  // its callsign came through whole the last time it called
+  bool calling = true;     // it calls in this round; the others wait quietly
+  int since = 0;           // the contest minute it started calling
+  std::string band;        // the band it called on
+};
+
+// The pile-up: the callers in the order they started calling, the ones not
+// picked who wait for the next CQ, and what the results count of them.
+struct PileUp {
+  std::vector<PileCaller> callers;
+  std::vector<PileCaller> waiting;
+  int heard = 0;   // callers that called at all
+  int worked = 0;  // callers picked out of a pile
+  int gaveUp = 0;  // waiting callers that went away
+};
+
 // The stations that may be heard, read from the station list: entries
 // 1..StationMax are filled.
 struct StationPool {
@@ -234,7 +258,32 @@ struct SoundOptions {
   // and the entry fields hold only what the player typed.
   bool copyByEar = false;
   bool monitor = false;  // the player's own transmissions are heard too
+  // Set by the difficulty, kept in the [Band] section: static crashes, 0
+  // (none) to 100, and a neighbouring station's voice bleeding through now
+  // and then.
+  int crashes = 0;
+  bool neighbour = false;
   friend bool operator==(const SoundOptions&, const SoundOptions&) = default;
+};
+
+// How hard the band plays. Standard is the game as it always was; a chosen
+// level sets the callers, the noise, the weak and fading stations, the static
+// crashes, a neighbour bleeding through and the speech rate together; Custom
+// once any of them was changed by hand.
+enum class Difficulty : std::uint8_t { Standard, Beginner, Contest, Expert, Custom };
+
+// The level's name as the settings file and tovk-term's `set` write it:
+// "standard", "beginner", "contest", "expert", "custom".
+std::string_view DifficultyWord(Difficulty difficulty);
+std::optional<Difficulty> DifficultyOfWord(std::string_view word);
+
+// How busy the band is, kept in the settings file's [Band] section.
+struct BandActivity {
+  int callers = 1;          // stations a CQ may bring at once, 1..4
+  bool askOnePart = false;  // Enter asks for the one missing part alone
+  Difficulty difficulty = Difficulty::Standard;
+  int weakShare = 20;  // percent of the callers heard weak, losing letters of their calls
+  friend bool operator==(const BandActivity&, const BandActivity&) = default;
 };
 
 // The options kept in the settings file and set in the settings dialog.
@@ -258,6 +307,7 @@ struct Options {
   // The main window's look.
   WindowLook Look;
   SoundOptions Sound;
+  BandActivity Activity;
 };
 
 // The game fills the entry fields with what was copied: Auto detect on, and
@@ -278,6 +328,7 @@ struct GameState {
   SectionMapState map;
   Radio radio;
   Options options;
+  PileUp pile;
 
   // The last message built in steps (a mishap's reason and length, a
   // request to repeat, what a contact still lacks); the variable listing

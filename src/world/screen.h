@@ -51,7 +51,7 @@ constexpr int kStatusPanelCount = 19;
 enum class NotebookPage { Qso = 0, Log = 1 };
 
 // Pages of the settings dialog.
-enum class SettingsPage { TimeOut = 0, MyStation = 1, Colours = 2, Misc = 3, Sound = 4 };
+enum class SettingsPage { TimeOut = 0, MyStation = 1, Colours = 2, Misc = 3, Sound = 4, Band = 5 };
 
 // One entry of a file dialog's list of file types: "Saved Files" with the
 // patterns {"*.sav"}; "*.*" stands for every file.

@@ -80,6 +80,12 @@ struct SaidPart {
 struct Transmission {
   Sender sender;
   std::vector<SaidPart> parts;
+  // A caller of a pile-up after the first: it starts a moment after the one
+  // before it and over it, not after it has finished.
+  bool overlapsPrevious = false;
+  // A caller of a pile-up: its strength in S units 1..9 (weak at 3 or
+  // less); 0 for every other transmission, heard at the strength of its path.
+  int sUnits = 0;
 
   // Adds a part heard in the clear: after a blank, at the start glued.
   Transmission& Add(SaidKind kind, std::string text);

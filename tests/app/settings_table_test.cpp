@@ -39,9 +39,9 @@ TEST(SettingsTableTest, rowsSitOnTheDialogsPagesWithUniqueNamesAndUsableRanges) 
       EXPECT_TRUE(colours.insert(static_cast<int>(row.colour)).second);
     }
   }
-  // One label per colour item; tovk-term's `set` knows fifteen settings.
+  // One label per colour item; tovk-term's `set` knows eighteen settings.
   EXPECT_EQ(static_cast<int>(colours.size()), kColourItemCount);
-  EXPECT_EQ(words.size(), 15u);
+  EXPECT_EQ(words.size(), 18u);
   EXPECT_EQ(ChoiceOf(SettingRowOf(Setting::SectionPosition), "r"), 1);
   EXPECT_EQ(ChoiceOf(SettingRowOf(Setting::Filter), "3"), -1);
 }

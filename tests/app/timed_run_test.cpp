@@ -75,7 +75,7 @@ TEST_F(TimedRunTest, runFollowsItsClockAndIsKeptAsStoppedWhenStoppedEarly) {
   EXPECT_EQ(session->RunSecondsLeft(), 0);
   EXPECT_FALSE(g.IsEnabled(Command::CallCq));
   EXPECT_EQ(g.StatusText(StatusPanel::OpCaption), "Op");
-  EXPECT_NE(HistoryText().find(",timed,10,2,stopped,-,1,"), std::string::npos);
+  EXPECT_NE(HistoryText().find(",timed,10,2,stopped,standard,1,"), std::string::npos);
   ASSERT_FALSE(screen.results.empty());
   ASSERT_TRUE(screen.results.back().timedRun);
   EXPECT_EQ(TimedRunLine(*screen.results.back().timedRun),

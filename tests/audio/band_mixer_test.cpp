@@ -102,5 +102,46 @@ TEST(BandMixer, volumeScalesTheBandAndNoNoiseIsSilenceBetweenLines) {
   EXPECT_TRUE(std::all_of(between.begin(), between.end(), [](std::int16_t s) { return s == 0; }));
 }
 
+TEST(BandMixer, aPileUpsCallersStartApartAndAreHeardOverEachOther) {
+  BandSettings quiet;
+  quiet.noise = 0;
+  quiet.filter = FilterWidth::Off;
+  quiet.volume = 100;
+  BandMixer mixer(quiet, 1);
+  const std::vector<float> one(At(1.0), 0.25f);
+  mixer.Queue(one);
+  mixer.QueueOver(one, At(0.5));
+  mixer.QueueOver(one, At(0.25));
+  // Three one-second lines, the second half a second and the third three
+  // quarters in: 1.75 s of sound, not 3.
+  EXPECT_EQ(mixer.SpeechPending(), At(1.75));
+  std::vector<std::int16_t> pcm(At(1.75));
+  mixer.Fill(pcm.data(), pcm.size());
+  const auto level = [&](double seconds) { return pcm[At(seconds)] / 32767.0 / 0.25; };
+  EXPECT_NEAR(level(0.2), 1, 0.01);
+  EXPECT_NEAR(level(0.6), 2, 0.01);
+  EXPECT_NEAR(level(0.9), 3, 0.01);
+  EXPECT_NEAR(level(1.6), 1, 0.01);
+  for (std::uint64_t seed : {0u, 7u, 123456789u}) {
+    EXPECT_GE(OverlapDelay(seed), At(0.25));
+    EXPECT_LT(OverlapDelay(seed), At(0.67));
+  }
+}
+
+TEST(BandMixer, staticCrashesAreShortBurstsOnlyWhenSet) {
+  BandSettings quiet;
+  quiet.noise = 0;
+  quiet.filter = FilterWidth::Off;
+  quiet.crashes = 100;
+  BandMixer mixer(quiet, 3);
+  std::vector<std::int16_t> band(At(15.0));
+  mixer.Fill(band.data(), band.size());
+  // Bursts of 30 to 150 ms, about one every second and a half: some of the
+  // band crackles, most of it stays silent.
+  const auto loud = std::count_if(band.begin(), band.end(), [](std::int16_t s) { return s != 0; });
+  EXPECT_GT(loud, static_cast<long>(At(0.1)));
+  EXPECT_LT(loud, static_cast<long>(At(5.0)));
+}
+
 }  // namespace
 }  // namespace tovk::audio

@@ -143,6 +143,19 @@ TEST(BandSound, aSurePathIsLouderThanAWeakOneAndFadesLess) {
   EXPECT_LT(loud.fadingDb, weak.fadingDb);
 }
 
+TEST(BandSound, aPileUpsWeakCallerIsHeardBelowItsPath) {
+  const GameState g = ContactOn40("W1AW", "N2EQ");
+  Transmission caller = ByStationInHand(g);
+  caller.Call("W1AW");
+  const double path = PlanLine(caller, g, 1)->first.levelDb;
+  caller.sUnits = 9;
+  EXPECT_EQ(PlanLine(caller, g, 1)->first.levelDb, std::min(path, 0.0));
+  caller.sUnits = 3;
+  EXPECT_LE(PlanLine(caller, g, 1)->first.levelDb, -36);
+  caller.overlapsPrevious = true;
+  EXPECT_TRUE(PlanLine(caller, g, 1)->overlapsPrevious);
+}
+
 TEST(BandSound, theSameSeedGivesTheSameSoundAnotherSeedOther) {
   const auto mix = [](std::uint64_t seed) {
     RecordingEngine engine;

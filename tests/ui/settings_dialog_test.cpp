@@ -13,6 +13,7 @@
 
 #include "engine/actions.h"
 #include "test_window.h"
+#include "ui/band_page.h"
 #include "ui/colours.h"
 #include "ui/file_dialogs.h"
 #include "ui/settings_dialog.h"
@@ -404,6 +405,31 @@ void SettingsDialogTest::soundPageChangesTheSoundAtOnceAndCopyByEarTurnsAutoDete
   QVERIFY(g.options.Sound.on);
   QTest::keyClick(&w, Qt::Key_F12);
   QVERIFY(!g.options.Sound.on);
+}
+
+void SettingsDialogTest::bandPageSetsTheDifficultyAndTheSoundPageFollows() {
+  WindowFixture f;
+  TestWindow& w = *f.window;
+  Game& g = w.game();
+  auto d = Open(w, SettingsPage::Band);
+  ui::BandPage& page = *d->Band();
+  QCOMPARE(d->Notebook()->currentWidget(), &page);
+  QCOMPARE(page.DifficultyBox()->currentText(), QStringLiteral("Standard"));
+  QCOMPARE(page.CallersBox()->value(), 1);
+
+  page.DifficultyBox()->setCurrentIndex(3);
+  emit page.DifficultyBox()->activated(3);
+  QCOMPARE(g.options.Activity.difficulty, Difficulty::Expert);
+  QCOMPARE(page.CallersBox()->value(), 4);
+  QCOMPARE(d->Sound()->NoiseSlider()->value(), 45);
+  // A value of the level changed by hand, here or on the Sound page: Custom.
+  d->Sound()->SpeechRateBox()->setValue(110);
+  QCOMPARE(page.DifficultyBox()->currentText(), QStringLiteral("Custom"));
+  page.CallersBox()->setValue(2);
+  page.AskOnePartBox()->click();
+  QCOMPARE(g.options.Activity.callers, 2);
+  QVERIFY(g.options.Activity.askOnePart);
+  d->OkButton()->click();
 }
 
 void SettingsDialogTest::settingsMenuOpensMyStationAndEveryControlIsNamed() {

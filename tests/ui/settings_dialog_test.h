@@ -16,6 +16,7 @@ class SettingsDialogTest : public QObject {
   void openingLoadsTheGameAndRederivesPowerAndSide();
   void optionBoxesChangeTheGameAtOnce();
   void soundPageChangesTheSoundAtOnceAndCopyByEarTurnsAutoDetectOff();
+  void bandPageSetsTheDifficultyAndTheSoundPageFollows();
   void colourLabelsRecolourTheirPartsAndRepaintTheMap();
   void fontsMenuGivesATextWindowTheChosenFont();
   void saveGameFieldChoosesTheFile();

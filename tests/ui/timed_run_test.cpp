@@ -21,14 +21,14 @@ namespace tovk::testing {
 void TimedRunTest::dialogOffersTheDefaultsAndAnswersWhatIsChosen() {
   TimedRunOffer offer;
   offer.choice.band = "20";
-  offer.settings = "Copy by ear on  Sound off";
+  offer.settings = "Difficulty standard  Callers 1  Copy by ear on  Sound off";
   ui::TimedRunDialog dialog(offer);
   QCOMPARE(dialog.Minutes()->value(), 30);
   QCOMPARE(dialog.Minutes()->minimum(), 5);
   QCOMPARE(dialog.Minutes()->maximum(), 120);
   QCOMPARE(dialog.Hour()->currentText(), QStringLiteral("Nov 18 21:00"));
   QCOMPARE(dialog.Band()->currentText(), QStringLiteral("20"));
-  QCOMPARE(dialog.Settings()->text(), QStringLiteral("Copy by ear on  Sound off"));
+  QCOMPARE(dialog.Settings()->text(), QStringLiteral("Difficulty standard  Callers 1  Copy by ear on  Sound off"));
   QVERIFY(!dialog.StopButton()->isEnabled());  // no run to stop
 
   dialog.Minutes()->setValue(10);

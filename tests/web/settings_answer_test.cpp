@@ -47,6 +47,15 @@ TEST(SettingsAnswerTest, eachLineIsOneChangeInTheOrderGiven) {
   EXPECT_EQ(sound.speechRate, 150);
 }
 
+TEST(SettingsAnswerTest, theBandPageAnswersWithItsWords) {
+  const SettingsAnswer answer =
+      ReadSettingsAnswer("Difficulty expert\nCallers 3\nAskOnePart 1", WindowLook{});
+  ASSERT_EQ(answer.changes.size(), 3u);
+  EXPECT_EQ(answer.changes[0].difficulty, Difficulty::Expert);
+  EXPECT_EQ(answer.changes[1].callers, 3);
+  EXPECT_EQ(answer.changes[2].askOnePart, true);
+}
+
 TEST(SettingsAnswerTest, choosingTheSavedGameFileIsAskedForWithoutAChange) {
   const SettingsAnswer answer = ReadSettingsAnswer("autosave 1\nchoose-saved-game\n", WindowLook{});
   ASSERT_EQ(answer.changes.size(), 1u);
@@ -82,7 +91,11 @@ TEST(SettingsAnswerTest, linesNotUnderstoodOrOutOfRangeChangeNothing) {
                            "sound 1 60 45 1.9 150 1 0",
                            "sound 1 60 45 off 40 1 0",
                            "sound 1 101 45 off 150 1 0",
-                           "sound 1 60 45 off 150 1"}) {
+                           "sound 1 60 45 off 150 1",
+
+                           "Callers 5",
+                           "Difficulty hard",
+                           "colour 0 12abc"}) {
     const SettingsAnswer answer = ReadSettingsAnswer(line, WindowLook{});
     EXPECT_TRUE(answer.changes.empty()) << '"' << line << '"';
     EXPECT_FALSE(answer.chooseSavedGameFile) << line;

@@ -65,6 +65,8 @@ test('the settings dialog changes the own station, the map side, a colour and a 
   await size.click({ clickCount: 3 });
   await size.type('20');
   await (await inDialog(fontBox, 'OK', 'button')).click();
+  await (await inDialog(settings, 'Band', 'tab')).click();
+  await (await inDialog(settings, 'Difficulty', 'combobox')).select('expert');
   await (await inDialog(settings, 'OK', 'button')).click();
   await idle(page);
 
@@ -87,6 +89,9 @@ test('the settings dialog changes the own station, the map side, a colour and a 
   await press(page, 'Settings');
   settings = await page.waitForSelector(aria('Settings', 'dialog'));
   assert.equal(await (await inDialog(settings, 'My Callsign', 'textbox')).evaluate((box) => box.value), 'K1ABC/3');
+  // Expert brings up to four callers at once.
+  await (await inDialog(settings, 'Band', 'tab')).click();
+  assert.equal(await (await inDialog(settings, 'Callers', 'spinbutton')).evaluate((box) => box.value), '4');
   await page.keyboard.press('Escape');
   await idle(page);
   assert.equal(await page.$('dialog[open]'), null);
@@ -128,7 +133,7 @@ test('results, keys, help and about open beside the game', async () => {
 
   await menu(page, 'Help', 'Keys');
   const keys = await page.waitForSelector(aria('Keys', 'dialog'));
-  assert.equal((await keys.$$('tr')).length, 23);
+  assert.equal((await keys.$$('tr')).length, 28);
   await (await inDialog(keys, 'OK', 'button')).click();
 
   await menu(page, 'Help', 'Help on help');

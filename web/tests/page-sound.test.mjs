@@ -44,8 +44,10 @@ async function speechHandedAfter(page, time) {
 
 test('the band plays, a station speaks over it, a transmission cuts it off, Sound off silences it', { skip: !pulseAvailable() }, async () => {
   const page = await site.open('?seed=1');
-  await page.waitForFunction(() => document.querySelector('#sound-line').textContent
-    === 'A click or a key starts the sound.', { timeout: 10_000 });
+  // Until a click or key the sound line says that one starts the sound,
+  // unless the browser already lets the page play (headless Chromium may).
+  await page.waitForFunction(() => window.tovkSound.context
+    || document.querySelector('#sound-line').textContent === 'A click or a key starts the sound.', { timeout: 10_000 });
   await page.waitForFunction(() => window.tovkSound.speechStarted || window.tovkSound.problem, { timeout: 30_000 });
   const recording = pulse.record();
   await sleep(300);

@@ -268,6 +268,9 @@ std::string ResultsJson(const ResultsSummary& results, const LogCheck& check,
   out.Name("lids").Number(results.lids);
   out.Name("operatingTime").String(results.operatingTime);
   out.Name("unreadLines").Number(results.unreadLines);
+  out.Name("pileCallers").Number(results.pileCallers);
+  out.Name("pileWorked").Number(results.pileWorked);
+  out.Name("pileGaveUp").Number(results.pileGaveUp);
   out.Name("contactsPerBand").Open('[');
   for (int count : results.contactsPerBand) out.Number(count);
   out.Close(']');
@@ -381,6 +384,9 @@ std::string SettingsJson(const GameState& s) {
   out.Name("copyByEar").Bool(sound.copyByEar);
   out.Name("monitor").Bool(sound.monitor);
   out.Close('}');
+  out.Name("difficulty").Number(static_cast<int>(s.options.Activity.difficulty));
+  out.Name("callers").Number(s.options.Activity.callers);
+  out.Name("askOnePart").Bool(s.options.Activity.askOnePart);
   out.Name("colours").Open('[');
   for (int item = 0; item < kColourItemCount; ++item)
     out.Number(ColourOf(s, static_cast<ColourItem>(item)).Hex());

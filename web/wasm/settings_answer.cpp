@@ -40,10 +40,17 @@ std::optional<SettingsChange> OptionChange(std::string_view key, std::string_vie
   const SettingRow* row = SettingRowOfWord(key);
   if (row == nullptr || !row->shown || row->page == SettingsPage::Sound) return std::nullopt;
   SettingsChange change;
+  if (row->setting == Setting::Callers) {
+    const auto callers = NumberIn(value, row->minimum, row->maximum);
+    if (!callers) return std::nullopt;
+    change.callers = static_cast<int>(*callers);
+    return change;
+  }
   if (row->kind == SettingKind::Choice) {
     const int choice = ChoiceOf(*row, value);
     // The page sends the value as the table gives it.
     if (choice < 0 || value != row->choices[choice].value) return std::nullopt;
+    if (row->setting == Setting::Difficulty) change.difficulty = static_cast<Difficulty>(choice);
     if (row->setting == Setting::Power)
       change.power = choice == 0 ? Power::Low100 : Power::High1000;
     if (row->setting == Setting::SectionPosition) change.sectionMapRight = choice == 1;
@@ -66,6 +73,9 @@ std::optional<SettingsChange> OptionChange(std::string_view key, std::string_vie
       break;
     case Setting::AutoSave:
       change.autoSave = on;
+      break;
+    case Setting::AskOnePart:
+      change.askOnePart = on;
       break;
     default:
       return std::nullopt;

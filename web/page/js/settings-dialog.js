@@ -1,5 +1,5 @@
 // The settings dialog: its pages "Time out", "My station", "Colours",
-// "Misc" and "Sound" and its "Fonts" menu. The game waits for it; it answers with the
+// "Misc", "Sound" and "Band" and its "Fonts" menu. The game waits for it; it answers with the
 // changes the player made, one line each (see web/wasm/settings_answer.h):
 // the items, check boxes, colours, fonts and the Sound page as they were
 // picked, then, on OK, the timeout and the own station. The Sound page's
@@ -173,7 +173,8 @@ export class SettingsDialog {
       checks, this.stationListGroup());
 
     return {
-      pages: [timeOut, myStation, colours, misc, this.soundPage(settings.sound, changes)],
+      pages: [timeOut, myStation, colours, misc, this.soundPage(settings.sound, changes),
+        this.bandPage(settings, changes)],
       confirmed: () => [`timeout ${Number(hours.value) || 0} ${Number(minutes.value) || 0}`,
         `station ${callsign.value}\t${check.value}`],
     };
@@ -228,6 +229,25 @@ export class SettingsDialog {
       number('Volume', 'volume', 'range'), number('NoiseLevel', 'noise', 'range'), filter,
       number('SpeechRate', 'speechRate', 'number'),
       element('div', { className: 'checks' }, check('CopyByEar', 'copyByEar'), check('Monitor', 'monitor')));
+  }
+
+  // The band: the difficulty, the callers of a pile-up and whether Enter asks
+  // for one missing part alone; each answers with its word in the table.
+  bandPage(settings, changes) {
+    const { Difficulty: level, Callers: callers, AskOnePart: ask } = this.rows;
+    const choose = element('select', { title: level.hint });
+    choose.setAttribute('aria-label', level.caption);
+    level.choices.forEach(({ caption, value }, index) =>
+      choose.append(element('option', { value, textContent: caption, selected: index === settings.difficulty })));
+    choose.addEventListener('change', () => changes.push(`${level.word} ${choose.value}`));
+    const count = numberBox(callers, settings.callers);
+    count.title = callers.hint;
+    count.addEventListener('change', () => changes.push(`${callers.word} ${count.value}`));
+    const box = element('input', { type: 'checkbox', checked: settings.askOnePart, title: ask.hint });
+    box.addEventListener('change', () => changes.push(`${ask.word} ${box.checked ? 1 : 0}`));
+    return element('div', { className: 'page band' },
+      labelled(`${level.caption} `, choose), labelled(`${callers.caption} `, count),
+      element('label', { title: ask.hint }, box, ` ${ask.caption}`));
   }
 
   // The player's own station list: kept in the browser, played from the

@@ -166,6 +166,10 @@ export class Views {
       figures.append(element('span', { textContent: summary.unreadLines === 1
         ? '1 log line could not be read' : `${summary.unreadLines} log lines could not be read` }));
     }
+    if (summary.pileCallers > 0) {
+      figures.append(element('span', { textContent: `Pile-ups: ${summary.pileCallers} callers, `
+        + `${summary.pileWorked} worked, ${summary.pileGaveUp} gave up` }));
+    }
     const bands = element('div', { className: 'bands' },
       ...this.tables.bands.map((band) => element('span', { textContent: `${band} m` })),
       ...summary.contactsPerBand.map((count) => element('span', { textContent: String(count) })));
