@@ -40,23 +40,7 @@ void BandPlayer::BleedNeighbour(const GameState& g) {
     std::lock_guard lock(jobsMutex_);
     if (!settings_.neighbour) return;
   }
-  // One line in five, a station calling CQ a few kilohertz away is heard
-  // faintly under it.
-  const std::uint64_t seed = NextSeed();
-  if (seed % 5 != 0 || g.pool.StationMax < 1) return;
-  const int index =
-      1 + static_cast<int>((seed >> 8) % static_cast<std::uint64_t>(g.pool.StationMax));
-  const std::string call = g.pool.stations[index].call.str();
-  if (call.empty()) return;
-  auto planned =
-      PlanLine(ByStationOnFrequency().Words("CQ CONTEST").Word("DE").Call(call), g, seed);
-  if (!planned) return;
-  for (Speaker* speaker : {&planned->first, &planned->second}) {
-    speaker->levelDb = kNeighbourDb;
-    speaker->fadingDb = 6;
-  }
-  planned->overlapsPrevious = true;
-  Enqueue(std::move(*planned));
+  if (auto planned = PlanNeighbour(g, NextSeed())) Enqueue(std::move(*planned));
 }
 
 void BandPlayer::Transmit(const Transmission& said, const GameState& g, bool monitor) {

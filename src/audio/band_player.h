@@ -29,7 +29,6 @@
 namespace tovk::audio {
 
 // How far below a loud station a neighbour bleeding through is heard.
-constexpr double kNeighbourDb = -30;
 
 class BandPlayer {
  public:

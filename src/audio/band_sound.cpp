@@ -30,6 +30,25 @@ std::optional<PlannedLine> PlanLine(const Transmission& said, const GameState& g
                      said.overlapsPrevious};
 }
 
+std::optional<PlannedLine> PlanNeighbour(const GameState& g, std::uint64_t seed) {
+  // Far below the stations worked, and fading.
+  constexpr double kNeighbourDb = -30;
+  if (seed % 5 != 0 || g.pool.StationMax < 1) return std::nullopt;
+  const int index =
+      1 + static_cast<int>((seed >> 8) % static_cast<std::uint64_t>(g.pool.StationMax));
+  const std::string call = g.pool.stations[index].call.str();
+  if (call.empty()) return std::nullopt;
+  auto planned =
+      PlanLine(ByStationOnFrequency().Words("CQ CONTEST").Word("DE").Call(call), g, seed);
+  if (!planned) return std::nullopt;
+  for (Speaker* speaker : {&planned->first, &planned->second}) {
+    speaker->levelDb = kNeighbourDb;
+    speaker->fadingDb = 6;
+  }
+  planned->overlapsPrevious = true;
+  return planned;
+}
+
 RenderedLine RenderLine(LineRenderer& renderer, const PlannedLine& line) {
   SoundRandom random(line.seed);
   return renderer.Render(line.heard, line.first, line.second, random);

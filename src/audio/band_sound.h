@@ -35,6 +35,11 @@ struct PlannedLine {
 std::optional<PlannedLine> PlanLine(const Transmission& said, const GameState& g,
                                     std::uint64_t seed);
 
+// One line in five (by `seed`), a station calling CQ a few kilohertz away,
+// heard faintly under the line before: what a neighbour bleeding through
+// says after a line heard.
+std::optional<PlannedLine> PlanNeighbour(const GameState& g, std::uint64_t seed);
+
 // Makes a planned line into sound.
 RenderedLine RenderLine(LineRenderer& renderer, const PlannedLine& line);
 

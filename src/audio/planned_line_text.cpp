@@ -94,8 +94,9 @@ bool ReadSpeaker(std::string_view line, Speaker& speaker) {
 }  // namespace
 
 std::string PlannedLineText(const PlannedLine& line) {
-  std::string out =
-      std::to_string(line.seed) + '\t' + std::to_string(static_cast<int>(line.heard.sound)) + '\n';
+  std::string out = std::to_string(line.seed) + '\t' +
+                    std::to_string(static_cast<int>(line.heard.sound)) + '\t' +
+                    (line.overlapsPrevious ? "1" : "0") + '\n';
   AddSpeaker(out, line.first);
   AddSpeaker(out, line.second);
   for (const LinePart& part : line.heard.parts) {
@@ -115,9 +116,10 @@ std::optional<PlannedLine> ReadPlannedLine(std::string_view text) {
   PlannedLine line;
   const std::vector<std::string_view> head = Split(lines[0], '\t');
   int sound = 0;
-  if (head.size() != 2 || !ReadNumber(head[0], line.seed) || !ReadNumber(head[1], sound) ||
-      sound < 0 || sound > static_cast<int>(LineSound::Qrm))
+  if (head.size() != 3 || !ReadNumber(head[0], line.seed) || !ReadNumber(head[1], sound) ||
+      sound < 0 || sound > static_cast<int>(LineSound::Qrm) || (head[2] != "0" && head[2] != "1"))
     return std::nullopt;
+  line.overlapsPrevious = head[2] == "1";
   line.heard.sound = static_cast<LineSound>(sound);
   if (!ReadSpeaker(lines[1], line.first) || !ReadSpeaker(lines[2], line.second))
     return std::nullopt;
@@ -131,15 +133,22 @@ std::optional<PlannedLine> ReadPlannedLine(std::string_view text) {
 
 std::string BandSettingsText(const BandSettings& settings) {
   return std::to_string(settings.noise) + ' ' + std::string(FilterWidthName(settings.filter)) +
-         ' ' + std::to_string(settings.speechRate) + ' ' + std::to_string(settings.volume);
+         ' ' + std::to_string(settings.speechRate) + ' ' + std::to_string(settings.volume) + ' ' +
+         std::to_string(settings.crashes) + ' ' + (settings.neighbour ? "1" : "0");
 }
 
 std::optional<BandSettings> ReadBandSettings(std::string_view text) {
   const std::vector<std::string_view> fields = Split(text, ' ');
   BandSettings settings;
-  if (fields.size() != 4 || !ReadNumber(fields[0], settings.noise) ||
+  // The last two, the static crashes and the neighbour, may be left out.
+  if ((fields.size() != 4 && fields.size() != 6) || !ReadNumber(fields[0], settings.noise) ||
       !ReadNumber(fields[2], settings.speechRate) || !ReadNumber(fields[3], settings.volume))
     return std::nullopt;
+  if (fields.size() == 6) {
+    if (!ReadNumber(fields[4], settings.crashes) || (fields[5] != "0" && fields[5] != "1"))
+      return std::nullopt;
+    settings.neighbour = fields[5] == "1";
+  }
   const std::optional<FilterWidth> filter = FilterWidthNamed(fields[1]);
   if (!filter) return std::nullopt;
   settings.filter = *filter;

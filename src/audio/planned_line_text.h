@@ -19,7 +19,8 @@ std::string PlannedLineText(const PlannedLine& line);
 // Nothing when `text` is not a planned line.
 std::optional<PlannedLine> ReadPlannedLine(std::string_view text);
 
-// "noise filter speechRate volume", the filter by its name ("2.7", "off").
+// "noise filter speechRate volume crashes neighbour", the filter by its name
+// ("2.7", "off"), the neighbour 1 or 0; the last two may be left out.
 std::string BandSettingsText(const BandSettings& settings);
 std::optional<BandSettings> ReadBandSettings(std::string_view text);
 

@@ -33,26 +33,35 @@ TEST(PlannedLineText, aQrmLineArrivesAsPlanned) {
                       {"odd\ttext\\n", "new\nline", false}};
   line.first = {"W1AW", {"en-us+m3", 41, 35, 152}, -7.123456789012345, 4.5};
   line.second = {"K6XX", {"en-us+f2", 60, 20, 160}, -19.0 / 3.0, 0};
+  line.overlapsPrevious = true;
   const std::optional<PlannedLine> read = ReadPlannedLine(PlannedLineText(line));
   ASSERT_TRUE(read);
   EXPECT_TRUE(SameLine(line, *read));
+  EXPECT_TRUE(read->overlapsPrevious);
 
-  for (const char* damaged : {"", "1\t1\n", "x\t1\nA\tv\t1\t2\t3\t0\t0\nA\tv\t1\t2\t3\t0\t0\n",
-                              "1\t9\nA\tv\t1\t2\t3\t0\t0\nA\tv\t1\t2\t3\t0\t0\n",
-                              "1\t1\nA\tv\t1\t2\t3\t0\t0\nA\tv\t1\t2\t3\t0\t0\n2\tW1AW\tw\n"})
+  for (const char* damaged :
+       {"", "1\t1\t0\n", "x\t1\t0\nA\tv\t1\t2\t3\t0\t0\nA\tv\t1\t2\t3\t0\t0\n",
+        "1\t9\t0\nA\tv\t1\t2\t3\t0\t0\nA\tv\t1\t2\t3\t0\t0\n",
+        "1\t1\t2\nA\tv\t1\t2\t3\t0\t0\nA\tv\t1\t2\t3\t0\t0\n",
+        "1\t1\nA\tv\t1\t2\t3\t0\t0\nA\tv\t1\t2\t3\t0\t0\n",
+        "1\t1\t0\nA\tv\t1\t2\t3\t0\t0\nA\tv\t1\t2\t3\t0\t0\n2\tW1AW\tw\n"})
     EXPECT_FALSE(ReadPlannedLine(damaged)) << damaged;
 }
 
 TEST(PlannedLineText, bandSettingsArriveAsSet) {
-  const BandSettings settings{55, FilterWidth::Off, 150, 20};
+  const BandSettings settings{55, FilterWidth::Off, 150, 20, 35, true};
   const std::optional<BandSettings> read = ReadBandSettings(BandSettingsText(settings));
   ASSERT_TRUE(read);
   EXPECT_EQ(read->noise, 55);
   EXPECT_EQ(read->filter, FilterWidth::Off);
   EXPECT_EQ(read->speechRate, 150);
   EXPECT_EQ(read->volume, 20);
+  EXPECT_EQ(read->crashes, 35);
+  EXPECT_TRUE(read->neighbour);
+  EXPECT_EQ(ReadBandSettings("55 off 150 20")->crashes, 0);  // an older page's four
   EXPECT_FALSE(ReadBandSettings("55 1.9 150 20"));
   EXPECT_FALSE(ReadBandSettings("55 off 150"));
+  EXPECT_FALSE(ReadBandSettings("55 off 150 20 35 yes"));
 }
 
 }  // namespace

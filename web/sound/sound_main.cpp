@@ -7,12 +7,17 @@
 //   speech worker: tovk_speech_start()                   1 when it can speak
 //                  tovk_speech_render(line, settings)    the line's signal
 //                  tovk_speech_length()                  its length
+//                  tovk_speech_overlap()                 the samples it starts
+//                                                        after the line before
+//                                                        it began, or -1
 //   band worker:   tovk_band_start(seed), tovk_band_settings(settings),
-//                  tovk_band_signal(count) then tovk_band_queue(),
+//                  tovk_band_signal(count) then tovk_band_queue() or
+//                  tovk_band_queue_over(delay),
 //                  tovk_band_stop_speech(), tovk_band_fill(count),
 //                  tovk_band_speech_pending()
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <memory>
@@ -37,6 +42,7 @@ std::unique_ptr<tovk::web::PageSpeechEngine> engine;
 BandSettings renderSettings;
 std::optional<LineRenderer> renderer;
 std::vector<float> rendered;
+int overlap = -1;  // of the line just rendered
 
 // --- The band worker ---
 std::unique_ptr<BandMixer> mixer;
@@ -76,7 +82,12 @@ EMSCRIPTEN_KEEPALIVE const float* tovk_speech_render(const char* line, const cha
   RenderedLine sound = RenderLine(*renderer, *planned);
   if (!sound.ok) return nullptr;
   rendered = std::move(sound.signal);
+  overlap = planned->overlapsPrevious ? static_cast<int>(OverlapDelay(planned->seed)) : -1;
   return rendered.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int tovk_speech_overlap() {
+  return overlap;
 }
 
 EMSCRIPTEN_KEEPALIVE int tovk_speech_length() {
@@ -104,6 +115,13 @@ EMSCRIPTEN_KEEPALIVE float* tovk_band_signal(int count) {
 // Plays the signal just filled after whatever speech is queued.
 EMSCRIPTEN_KEEPALIVE void tovk_band_queue() {
   if (mixer) mixer->Queue(arriving);
+  arriving.clear();
+}
+
+// A pile-up's caller or a neighbour: over the line before, `delay` samples
+// after it began.
+EMSCRIPTEN_KEEPALIVE void tovk_band_queue_over(int delay) {
+  if (mixer) mixer->QueueOver(arriving, static_cast<std::size_t>(std::max(delay, 0)));
   arriving.clear();
 }
 

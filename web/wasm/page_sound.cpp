@@ -45,6 +45,10 @@ void PageSound::Hear(const Transmission& said, const GameState& g) {
   if (!sound_.on) return;
   if (auto planned = audio::PlanLine(said, g, NextSeed()))
     tovk_page_hear(audio::PlannedLineText(*planned).c_str());
+  // Now and then a neighbour bleeds through, as in the window.
+  if (!sound_.neighbour) return;
+  if (auto neighbour = audio::PlanNeighbour(g, NextSeed()))
+    tovk_page_hear(audio::PlannedLineText(*neighbour).c_str());
 }
 
 void PageSound::Transmit(const Transmission& said, const GameState& g) {

@@ -44,11 +44,14 @@ function startNow() {
   sent = keep;
 }
 
-function queue({ signal, generation: said }) {
+// `over`: the samples after the line before began that this one starts, a
+// pile-up's caller or a neighbour heard over it; -1 for a line after it.
+function queue({ signal, over, generation: said }) {
   if (said !== generation || !sound) return;
   const at = sound._tovk_band_signal(signal.length) >> 2;
   sound.HEAPF32.set(signal, at);
-  sound._tovk_band_queue();
+  if (over >= 0) sound._tovk_band_queue_over(over);
+  else sound._tovk_band_queue();
   startNow();
   topUp();
 }

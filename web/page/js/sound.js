@@ -21,7 +21,7 @@ export class PageSound {
     this.line = line;
     this.on = false;
     this.monitor = false;
-    this.settings = '30 2.7 100 80';
+    this.settings = '30 2.7 100 80 0 0';
     this.seed = '0';
     this.generation = 0;
     this.problem = '';
@@ -58,8 +58,10 @@ export class PageSound {
   }
 
   // The settings dialog's Sound page as it is being set: heard at once.
+  // The static crashes and the neighbour, which the difficulty sets, stay.
   preview({ on, monitor, noise, filter, speechRate, volume }) {
-    this.showSound(on, monitor, `${noise} ${filter} ${speechRate} ${volume}`);
+    const band = this.settings.split(' ').slice(4).join(' ');
+    this.showSound(on, monitor, `${noise} ${filter} ${speechRate} ${volume} ${band}`.trim());
   }
 
   hear(line) {

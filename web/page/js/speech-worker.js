@@ -102,7 +102,8 @@ function render({ line, settings, generation: said }) {
   if (signal === 0) return;
   const length = sound._tovk_speech_length();
   const copy = sound.HEAPF32.slice(signal >> 2, (signal >> 2) + length);
-  band.postMessage({ signal: copy, generation: said, made: performance.timeOrigin + performance.now() },
+  const over = sound._tovk_speech_overlap();
+  band.postMessage({ signal: copy, over, generation: said, made: performance.timeOrigin + performance.now() },
     [copy.buffer]);
 }
 
