@@ -1,6 +1,7 @@
 // Takes pictures of the window for looking at by eye: at start, after a few
-// contacts played through the buttons, the settings' "Sound" page and a
-// contact copied by ear. Boxes are printed, not shown.
+// contacts played through the buttons, the settings' "Sound" and "Band"
+// pages, a contact copied by ear, a pile-up and the Timed run dialog. Boxes
+// are printed, not shown.
 // Usage: tovk_ui_screenshot DIR (run under a display or offscreen).
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include "ui/main_window.h"
 #include "ui/settings_dialog.h"
 #include "ui/sound_page.h"
+#include "ui/timed_run_dialog.h"
 #include "world/random.h"
 
 namespace {
@@ -84,5 +86,24 @@ int main(int argc, char* argv[]) {
   Press(window, tovk::Command::ClearContact);
   for (int attempt = 0; attempt < 200 && g.contact.StationState != tovk::ssCalledMe; ++attempt)
     Press(window, tovk::Command::CallCq);
-  return Save(window, out + "/copy-by-ear.png") ? 0 : 1;
+  if (!Save(window, out + "/copy-by-ear.png")) return 1;
+
+  // Three callers at once, heard in the clear.
+  tovk::ui::SettingsDialog band(window.session(), &window);
+  band.ShowPage(tovk::SettingsPage::Band);
+  band.show();
+  if (!Save(band, out + "/settings-band.png")) return 1;
+  band.close();
+  g.options.Sound.copyByEar = false;
+  g.options.Activity.callers = 3;
+  Press(window, tovk::Command::ClearContact);
+  for (int attempt = 0; attempt < 200 && g.contact.StationState != tovk::ssPileUp; ++attempt)
+    Press(window, tovk::Command::CallCq);
+  if (!Save(window, out + "/pile-up.png")) return 1;
+
+  tovk::TimedRunOffer offer;
+  offer.settings = "Difficulty standard  Callers 3  Copy by ear off  Sound off";
+  tovk::ui::TimedRunDialog run(offer, &window);
+  run.show();
+  return Save(run, out + "/timed-run.png") ? 0 : 1;
 }
