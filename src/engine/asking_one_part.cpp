@@ -34,25 +34,6 @@ const PartAsked& AskedOf(Part part) {
   return kPartsAsked[0];
 }
 
-// The part as the station says it: as it sent it in its exchange (a
-// section may go out as "YU"), or as the game has it if it never did.
-std::string PartAsSent(const Game& g, Part part) {
-  const std::string sent(Trim(g.contact.PartText[part].str(), " "));
-  if (!sent.empty()) return sent;
-  switch (part) {
-    case Part::Number:
-      return std::string(Trim(g.contact.Hisnumber.str(), " "));
-    case Part::Precedence:
-      return g.contact.Hisprec.str();
-    case Part::Call:
-      return g.contact.Hiscall.str();
-    case Part::Check:
-      return g.contact.Hischeck.str();
-    default:
-      return g.contact.Hissection.str();
-  }
-}
-
 // What the part's entry field gets when it is copied.
 std::string FieldTextOf(const Game& g, Part part) {
   switch (part) {
@@ -67,6 +48,14 @@ std::string FieldTextOf(const Game& g, Part part) {
     default:
       return g.contact.Hissection.str();  // the true section, also when "YU" was said
   }
+}
+
+// The part as the station says it: as it sent it in its exchange (a
+// section may go out as "YU"), or as the game has it if it never did.
+std::string PartAsSent(const Game& g, Part part) {
+  const std::string sent(Trim(g.contact.PartText[part].str(), " "));
+  if (!sent.empty()) return sent;
+  return std::string(Trim(FieldTextOf(g, part), " "));
 }
 
 // The station says the part again: one already copied comes through, one
