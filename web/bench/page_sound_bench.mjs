@@ -3,7 +3,8 @@
 //    against the desktop's sound library (build/bin/page_sound_lines) on the
 //    same planned lines in the same run, against at most 3x slower;
 //  - Call CQ clicked to the first block of the station's speech handed to
-//    the audio worklet (median of fresh loads), against 50 ms;
+//    the audio worklet (median over a playing page's CQs), against 50 ms,
+//    and the same for the first CQ of fresh loads;
 //  - Call CQ to the frame that paints its lines while the band plays and
 //    speaks, against 16 ms;
 //  - the bytes of the page before its first frame and of the sound's files,
@@ -69,9 +70,29 @@ try {
       requestAnimationFrame(() => setTimeout(() => done(performance.now() - clicked), 0));
     })));
   }
+
+  // Call CQ to the first speech handed to the worklet, CQ after CQ on the
+  // playing page (a station answers about one CQ in two)...
+  const steady = [];
+  for (let cq = 0; cq < 40 && steady.length < 15; ++cq) {
+    const taken = await page.evaluate(() => new Promise((done) => {
+      const button = [...document.querySelectorAll('.button-group button')].find((b) => b.textContent === 'Call CQ');
+      const clicked = performance.timeOrigin + performance.now();
+      button.click();
+      const wait = () => {
+        if (window.tovkSound.speechHanded > clicked) done(window.tovkSound.speechHanded - clicked);
+        else if (performance.timeOrigin + performance.now() > clicked + 2500) done(null);
+        else setTimeout(wait, 1);
+      };
+      wait();
+    }));
+    if (taken !== null) steady.push(taken);
+    await sleep(2000);
+  }
+
   await context.close();
 
-  // Call CQ to the first speech handed to the worklet, each on a fresh load.
+  // ...and the first CQ of a fresh load, its speech worker just started.
   const handed = [];
   for (let load = 0; load < loads; ++load) {
     const fresh = await browser.createBrowserContext();
@@ -91,8 +112,11 @@ try {
   console.log(`machine load average: ${loadavg()[0].toFixed(1)} (figures grow with it)`);
   console.log(`speech made per second: page worker ${pageSpeed.toFixed(1)} s, desktop ${desktop.desktopSpeed.toFixed(1)} s` +
     ` on the same ${desktop.lines.length} lines: the page ${(desktop.desktopSpeed / pageSpeed).toFixed(2)}x slower (goal: at most 3x)`);
-  console.log(`Call CQ to the first speech handed to the worklet: ${median(handed).toFixed(1)} ms` +
-    ` (median of ${loads} loads, min ${Math.min(...handed).toFixed(1)}, max ${Math.max(...handed).toFixed(1)}; goal 50 ms)`);
+  console.log(`Call CQ to the first speech handed to the worklet: ${median(steady).toFixed(1)} ms` +
+    ` (median of ${steady.length} answers on a playing page, min ${Math.min(...steady).toFixed(1)},` +
+    ` max ${Math.max(...steady).toFixed(1)}; goal 50 ms)`);
+  console.log(`  the first CQ of a fresh load: ${median(handed).toFixed(1)} ms` +
+    ` (median of ${loads} loads, min ${Math.min(...handed).toFixed(1)}, max ${Math.max(...handed).toFixed(1)})`);
   console.log(`Call CQ to the frame that paints its lines while the band speaks: ${median(frames).toFixed(2)} ms` +
     ` (median of 30, max ${Math.max(...frames).toFixed(1)}; goal 16 ms)`);
   let before = 0;
