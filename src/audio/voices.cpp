@@ -123,6 +123,13 @@ void SetStrengthByPath(Speaker& speaker, const GameState& g, int section) {
   }
   speaker.levelDb = level + OwnStrength(speaker.call);
   speaker.fadingDb = fading;
+  // A difficulty other than Standard makes its share of the stations weak
+  // and fading deep, the same stations in every game.
+  const BandActivity& band = g.options.Activity;
+  if (band.difficulty == Difficulty::Standard) return;
+  if (Fnv1a(speaker.call, 0x7765616bull) % 100 >= static_cast<std::uint64_t>(band.weakShare)) return;
+  speaker.levelDb -= 12;
+  speaker.fadingDb += 6;
 }
 
 Speakers SpeakersOf(const Sender& sender, const GameState& g) {

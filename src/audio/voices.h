@@ -49,7 +49,8 @@ Speaker OwnSpeaker(std::string_view mycall);
 
 // The strength of the station in hand from its section's path on the
 // current band and hour: loud on a sure path, weaker on a 4-in-10 or
-// 1-in-10 path, with slow fading on the weak ones.
+// 1-in-10 path, with slow fading on the weak ones; 12 dB weaker and fading
+// deeper for the difficulty's share of weak stations (not under Standard).
 void SetStrengthByPath(Speaker& speaker, const GameState& g, int section);
 
 // Who speaks a transmission: `first`; for a QRM line `second` is the third

@@ -143,6 +143,28 @@ TEST(BandSound, aSurePathIsLouderThanAWeakOneAndFadesLess) {
   EXPECT_LT(loud.fadingDb, weak.fadingDb);
 }
 
+// The difficulty's share of weak stations: none under Standard, whatever the
+// share; every station at a share of 100, none at 0.
+TEST(BandSound, aDifficultyMakesItsShareOfStationsWeakAndFading) {
+  GameState g = ContactOn40("W1AW", "N2EQ");
+  const Speaker clear = SpeakersOf(ByStationInHand(g).sender, g).first;
+  const struct {
+    Difficulty difficulty;
+    int weakShare;
+    bool weak;
+  } cases[] = {{Difficulty::Standard, 100, false},
+               {Difficulty::Expert, 100, true},
+               {Difficulty::Custom, 100, true},
+               {Difficulty::Beginner, 0, false}};
+  for (const auto& [difficulty, share, weak] : cases) {
+    g.options.Activity.difficulty = difficulty;
+    g.options.Activity.weakShare = share;
+    const Speaker heard = SpeakersOf(ByStationInHand(g).sender, g).first;
+    EXPECT_EQ(heard.levelDb, clear.levelDb - (weak ? 12 : 0)) << share;
+    EXPECT_EQ(heard.fadingDb, clear.fadingDb + (weak ? 6 : 0)) << share;
+  }
+}
+
 TEST(BandSound, aPileUpsWeakCallerIsHeardBelowItsPath) {
   const GameState g = ContactOn40("W1AW", "N2EQ");
   Transmission caller = ByStationInHand(g);
