@@ -220,6 +220,14 @@ void WriteFont(JsonOut& out, const FontLook& font) {
   out.Close('}');
 }
 
+// The three text windows' fonts, in the game's order of the windows.
+void WriteFonts(JsonOut& out, const WindowLook& look) {
+  out.Name("fonts").Open('[');
+  for (TextWindow textWindow : {TextWindow::Incoming, TextWindow::Log, TextWindow::Outgoing})
+    WriteFont(out, FontOf(look, textWindow));
+  out.Close(']');
+}
+
 }  // namespace
 
 std::string JsonQuote(std::string_view text) {
@@ -391,10 +399,7 @@ std::string SettingsJson(const GameState& s) {
   for (int item = 0; item < kColourItemCount; ++item)
     out.Number(ColourOf(s, static_cast<ColourItem>(item)).Hex());
   out.Close(']');
-  out.Name("fonts").Open('[');
-  for (TextWindow textWindow : {TextWindow::Incoming, TextWindow::Log, TextWindow::Outgoing})
-    WriteFont(out, FontOf(s.options.Look, textWindow));
-  out.Close(']');
+  WriteFonts(out, s.options.Look);
   out.Close('}');
   return out.Text();
 }
@@ -406,10 +411,7 @@ std::string LookJson(const WindowLook& look) {
   for (Colour colour : {look.incomingColour, look.logColour, look.outgoingColour})
     out.Number(colour.Hex());
   out.Close(']');
-  out.Name("fonts").Open('[');
-  for (TextWindow textWindow : {TextWindow::Incoming, TextWindow::Log, TextWindow::Outgoing})
-    WriteFont(out, FontOf(look, textWindow));
-  out.Close(']');
+  WriteFonts(out, look);
   out.Name("incomingWordwrap").Bool(look.incomingWordwrap);
   out.Name("groupColours").Open('[');
   for (Colour colour : {look.radioColour, look.macrosColour, look.dataColour, look.miscColour})
