@@ -125,8 +125,32 @@ double SpokenSeconds(const std::string& words, int rate) {
   return syllables / perSecond;
 }
 
+namespace {
+int RateAt(int rate, int speechRate) {
+  return std::clamp(rate * speechRate / 100, 80, 450);
+}
+}  // namespace
+
+double LineSeconds(const HeardLine& line, const Voice& first, const Voice& second, int speechRate) {
+  if (line.sound == LineSound::Silence) return 0;
+  if (line.sound == LineSound::Qrm) {
+    // As RenderQrm lays them: the second comes in two fifths into the first.
+    const double a = SpokenSeconds(kQrmFirst, RateAt(first.rate, speechRate));
+    const double b = SpokenSeconds(kQrmSecond, RateAt(second.rate, speechRate));
+    return kLeadIn + std::max(a, a * 2 / 5 + b) + kTail;
+  }
+  const int rate = RateAt(first.rate, speechRate);
+  double seconds = kLeadIn + kTail;
+  for (const LinePart& part : line.parts) {
+    if (&part != &line.parts.front()) seconds += kPause;
+    const double spoken = SpokenSeconds(part.words, rate);
+    seconds += part.lost ? std::max(0.15, spoken) : spoken;
+  }
+  return seconds;
+}
+
 Voice LineRenderer::AtRate(Voice voice) const {
-  voice.rate = std::clamp(voice.rate * settings_.speechRate / 100, 80, 450);
+  voice.rate = RateAt(voice.rate, settings_.speechRate);
   return voice;
 }
 
