@@ -90,9 +90,10 @@ void OnTheAir::Say(Time now, TextWindow window, const Transmission& said, const 
 void OnTheAir::Notice(Time now, const std::string& text) {
   const std::size_t number = taken_++;
   Line line{now, now, TextWindow::Incoming, std::nullopt, text};
-  if (waiting_.empty()) return Pass(line);
-  // After the lines it follows.
-  line.start = line.end = std::max(now, waiting_.back().line.start);
+  // After the lines it follows: the player's own, and those still to come.
+  line.start = line.end =
+      std::max(now, waiting_.empty() ? playerUntil_ : waiting_.back().line.start);
+  if (line.start <= now) return Pass(line);
   waiting_.push_back({number, std::move(line)});
   wake_(waiting_.back().line.start);
 }

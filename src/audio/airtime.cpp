@@ -16,7 +16,7 @@ double ReplyDelayOf(std::string_view call) {
     hash ^= static_cast<unsigned char>(c);
     hash *= 16777619u;
   }
-  return 0.3 + static_cast<double>(hash % 1201) / 1000.0;
+  return 0.2 + static_cast<double>(hash % 1101) / 1000.0;
 }
 
 double SpokenAirtime::Seconds(const Transmission& said, const GameState& g) const {

@@ -14,7 +14,7 @@ class SpokenAirtime final : public AirtimeMeter {
   double ReplyDelay(const Sender& sender) const override;
 };
 
-// The answering delay of the operator of `call`: 0.3 to 1.5 seconds, the
+// The answering delay of the operator of `call`: 0.2 to 1.3 seconds, the
 // same for that callsign every time.
 double ReplyDelayOf(std::string_view call);
 

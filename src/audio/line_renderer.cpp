@@ -21,6 +21,9 @@ constexpr std::int16_t kSilence = 250;  // below this the engine is pausing
 // espeak-ng's pace: syllables per word of its rate, as measured on the
 // phonetic alphabet and the digits.
 constexpr double kSyllablesPerWord = 1.5;
+// The length of trimmed speech against SpokenSeconds, measured over a whole
+// timed run's lines (bench/airtime_bench).
+constexpr double kTrimmedSpeech = 0.95;
 
 // The two stations of a QRM line say nothing the game knows.
 constexpr const char* kQrmFirst = "C Q sweepstakes, C Q sweepstakes";
@@ -144,7 +147,9 @@ double LineSeconds(const HeardLine& line, const Voice& first, const Voice& secon
   for (const LinePart& part : line.parts) {
     if (&part != &line.parts.front()) seconds += kPause;
     const double spoken = SpokenSeconds(part.words, rate);
-    seconds += part.lost ? std::max(0.15, spoken) : spoken;
+    // Static lasts the estimate exactly; espeak-ng's words, once their
+    // silences are trimmed, run a little shorter than it.
+    seconds += part.lost ? std::max(0.15, spoken) : spoken * kTrimmedSpeech;
   }
   return seconds;
 }
