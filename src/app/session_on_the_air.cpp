@@ -30,11 +30,14 @@ milliseconds Session::PlayerAirtimeLeft() const {
   return std::max(onAir_.PlayerUntil() - run_->played, milliseconds(0));
 }
 
-void Session::RunOnTheAir(Command /*command*/, const std::function<void()>& action) {
+void Session::RunOnTheAir(Command command, const std::function<void()>& action) {
   // Half duplex: what the player sends while a station is still talking,
   // that station does not hear; the contact stays as it was, and what the
-  // game had it answer is never said.
-  const bool overStation = onAir_.Active() && onAir_.StationTalking(run_->played);
+  // game had it answer is never said. A command that starts another game
+  // leaves this band behind.
+  const bool newGame = command == Command::TimedRun || command == Command::NewGame ||
+                       command == Command::RestoreGame;
+  const bool overStation = !newGame && onAir_.Active() && onAir_.StationTalking(run_->played);
   const ContactInHand contact = game_.contact;
   const PileUp pile = game_.pile;
   const std::array<std::string, kFieldCount> fields = game_.fieldText;

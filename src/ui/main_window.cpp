@@ -82,7 +82,8 @@ MainWindow::MainWindow(const WindowSetup& setup, RandomSource& random, QWidget* 
   BuildLayout();
   ConnectControls();
   autoCqTimer_.setInterval(1000);
-  runTimer_.setInterval(200);
+  // A station's line starts within a few hundredths of a second of its time.
+  runTimer_.setInterval(40);
   timedRunDialog_ = [](const TimedRunOffer& offer, QWidget* parent) {
     return tovk::ui::AskTimedRun(offer, parent);
   };
