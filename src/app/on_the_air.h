@@ -63,8 +63,8 @@ class OnTheAir {
   int PlayerLines() const { return playerLines_; }
   // The player is transmitting until then.
   Time PlayerUntil() const { return playerUntil_; }
-  // A station is talking at `now` (its line started and not ended).
-  bool StationTalking(Time now) const { return now < stationsUntil_; }
+  // A station is talking at `now`: a line it has started has not ended.
+  bool StationTalking(Time now) const { return now < passedUntil_; }
   // Nothing is said or waiting to be said after `now`: since when the band
   // has been quiet.
   std::optional<Time> QuietSince(Time now) const;

@@ -49,16 +49,19 @@ TEST(OnTheAir, linesWaitForTheirTimeAndTheHalfDuplexLosesWhatFallsInThePlayersTr
         what;  // "P" player, "S" station, "O" station over the one before, "N" notice, "T" time
     const char* text;
     const char* saidSoFar;  // the lines said by then, joined by "|"
+    bool talking = false;   // a station\'s line has started and not ended
   } steps[] = {
       // The player's CQ goes out at once; the answer waits for its end and a second.
       {0, "P", "CQ", "CQ"},
       {0, "S", "K1AA", "CQ"},
       {0, "O", "W3XX", "CQ"},  // a pile: the second caller comes in 0.45 s after the first
       {0, "N", "notice", "CQ"},
-      {2999, "T", "", "CQ"},
-      {3000, "T", "", "CQ|K1AA"},
-      {3449, "T", "", "CQ|K1AA"},
-      {3450, "T", "", "CQ|K1AA|W3XX|notice"},
+      {2999, "T", "", "CQ"},  // an answer on its way is not yet a station talking
+      {3000, "T", "", "CQ|K1AA", true},
+      {3449, "T", "", "CQ|K1AA", true},
+      {3450, "T", "", "CQ|K1AA|W3XX|notice", true},
+      {5449, "T", "", "CQ|K1AA|W3XX|notice", true},
+      {5450, "T", "", "CQ|K1AA|W3XX|notice"},
       // An answer due while the player talks again is lost to him.
       {6000, "P", "AGN", "CQ|K1AA|W3XX|notice|AGN"},
       {6000, "S", "K5ZZ", "CQ|K1AA|W3XX|notice|AGN"},
@@ -77,6 +80,7 @@ TEST(OnTheAir, linesWaitForTheirTimeAndTheHalfDuplexLosesWhatFallsInThePlayersTr
     std::string joined;
     for (const std::string& line : said) joined += (joined.empty() ? "" : "|") + line;
     EXPECT_EQ(joined, step.saidSoFar) << "at " << step.at << " ms";
+    EXPECT_EQ(band.StationTalking(at), step.talking) << "at " << step.at << " ms";
   }
   EXPECT_EQ(band.LostToPlayer(), 1);
   EXPECT_FALSE(band.Holding());
