@@ -62,7 +62,7 @@ void OnTheAir::Say(Time now, TextWindow window, const Transmission& said, const 
     waiting_.erase(lost, waiting_.end());
     playerFrom_ = line.start;
     playerUntil_ = line.end;
-    heardSincePlayer_.clear();
+    newLines_ = true;
     repeats_ = 0;
     ++playerLines_;
     afterPlayer_ = taken_;
@@ -108,7 +108,8 @@ void OnTheAir::Due(Time now) {
 
 void OnTheAir::Pass(const Line& line) {
   if (line.said) {
-    heardSincePlayer_.push_back(*line.said);
+    if (std::exchange(newLines_, false)) lastHeard_.clear();
+    lastHeard_.push_back(*line.said);
     passedUntil_ = std::max(passedUntil_, line.end);
   }
   deliver_(line);

@@ -68,8 +68,9 @@ class OnTheAir {
   // Nothing is said or waiting to be said after `now`: since when the band
   // has been quiet.
   std::optional<Time> QuietSince(Time now) const;
-  // The stations' lines passed on since the player last transmitted.
-  const std::vector<Transmission>& HeardSincePlayer() const { return heardSincePlayer_; }
+  // The stations' last lines: those said after the player's last
+  // transmission, or, none yet, those before it.
+  const std::vector<Transmission>& LastHeard() const { return lastHeard_; }
   // The end of everything said or waiting to be said.
   Time QuietFrom() const { return quietFrom_; }
   bool Holding() const { return !waiting_.empty(); }
@@ -81,7 +82,7 @@ class OnTheAir {
   int Repeats() const { return repeats_; }
   void Repeated() {
     ++repeats_;
-    heardSincePlayer_.clear();
+    newLines_ = true;
   }
   // The lines lost to the player so far (said while he transmitted).
   int LostToPlayer() const { return lostToPlayer_; }
@@ -110,7 +111,8 @@ class OnTheAir {
   Time lastStart_{0};  // the start of the last station line taken
   Time quietFrom_{0};  // the end of the last line said by anyone
   int lostToPlayer_ = 0;
-  std::vector<Transmission> heardSincePlayer_;
+  std::vector<Transmission> lastHeard_;
+  bool newLines_ = false;  // the next station line starts a new group of last lines
 };
 
 }  // namespace tovk

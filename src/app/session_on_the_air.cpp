@@ -79,9 +79,9 @@ void Session::BandQuiet(milliseconds quietFrom) {
   if (onAir_.Holding() || onAir_.QuietFrom() != quietFrom) return WatchBand();
   if (game_.autoCqTimer) {
     ClockTick(game_);
-  } else if (StationWaitsForPlayer(game_) && !onAir_.HeardSincePlayer().empty()) {
+  } else if (StationWaitsForPlayer(game_) && !onAir_.LastHeard().empty()) {
     if (onAir_.Repeats() < kMostRepeats) {
-      const std::vector<Transmission> lines = onAir_.HeardSincePlayer();
+      const std::vector<Transmission> lines = onAir_.LastHeard();
       onAir_.Repeated();
       Perform(game_, [&] {
         for (const Transmission& said : lines) game_.Say(said);
@@ -89,6 +89,9 @@ void Session::BandQuiet(milliseconds quietFrom) {
     } else {
       Perform(game_, [&] { StationsGoAway(game_); });
     }
+  } else {
+    // Nothing to say again: the band waits for the player.
+    return;
   }
   if (recovery_) recovery_->AfterAction(game_);
   WatchBand();

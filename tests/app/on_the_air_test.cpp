@@ -148,6 +148,15 @@ TEST_F(BandInARunTest, aWaitingStationSaysItsLineAgainThreeTimesThenLeavesUnless
   EXPECT_EQ(g.pile.gaveUp, before);
 }
 
+TEST_F(BandInARunTest, aWaitingStationWithNothingToSayAgainLeavesTheBandQuiet) {
+  auto session = RunStarted();
+  Game& g = session->game();
+  g.contact.StationState = ssCalledMe;
+  Pass(*session, 60000);  // and time goes on
+  EXPECT_EQ(session->RunSecondsLeft(), 540);
+  EXPECT_EQ(g.contact.StationState, ssCalledMe);
+}
+
 TEST_F(BandInARunTest, whatThePlayerSendsWhileAStationTalksIsNotHeard) {
   auto session = RunStarted();
   Game& g = session->game();
