@@ -83,7 +83,8 @@ struct RunFigures {
   int lost = 0;
 };
 
-RunFigures PerfectRun(int callers, std::uint64_t seed, MeasuringScreen& screen) {
+RunFigures PerfectRun(int callers, std::uint64_t seed, MeasuringScreen& screen,
+                      int speechRate = 100) {
   tovk::testing::TempFolder folder;
   std::filesystem::copy_file(TOVK_STATION_LIST, folder / "TOVK.SS");
   tovk::VirtualTimeSource time;
@@ -100,6 +101,7 @@ RunFigures PerfectRun(int callers, std::uint64_t seed, MeasuringScreen& screen) 
   session.Shown();
   tovk::Game& g = session.game();
   g.options.Activity.callers = callers;
+  g.options.Sound.speechRate = speechRate;
   tovk::CommandInput minutes;
   minutes.text = std::to_string(kMinutes) + " " + std::to_string(seed);
   session.Run(tovk::Command::TimedRun, minutes);
@@ -159,6 +161,13 @@ int main() {
     }
     std::printf("%-8d %-6s %9s %9.0f\n", callers, "mean", "", rates / kSeeds);
   }
+  // The same at the Expert level's speech rate, 120%.
+  double fast = 0;
+  for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    MeasuringScreen screen;
+    fast += PerfectRun(1, seed, screen, 120).rate;
+  }
+  std::printf("1 caller, speech at 120%%: mean rate %.0f/hr\n", fast / kSeeds);
   std::printf("(goal at 1 caller: 100..250 an hour)\n\n");
 
   // Airtime against the sound over one whole run's lines.
