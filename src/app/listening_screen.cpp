@@ -7,6 +7,7 @@
 namespace tovk {
 
 void ListeningScreen::AppendLine(TextWindow textWindow, const std::string& line) {
+  if (textWindow == TextWindow::Incoming && Holding()) return onAir_->Notice(now_(), line);
   if (textWindow != TextWindow::Incoming) {
     frontEnd_.AppendLine(textWindow, line);
     return;
@@ -27,6 +28,21 @@ void ListeningScreen::Say(TextWindow textWindow, const Transmission& said,
     AppendLine(textWindow, line);
     return;
   }
+  if (Holding()) return onAir_->Say(now_(), textWindow, said, line, *game_);
+  PassOn(textWindow, said, line);
+}
+
+void ListeningScreen::Deliver(const OnTheAir::Line& line) {
+  if (!line.said) {
+    frontEnd_.AppendLine(TextWindow::Incoming, line.text);
+    ++incomingLines_;
+    return;
+  }
+  PassOn(line.window, *line.said, line.text);
+}
+
+void ListeningScreen::PassOn(TextWindow textWindow, const Transmission& said,
+                             const std::string& line) {
   if (textWindow == TextWindow::Outgoing) {
     frontEnd_.Transmit(said, line);
     return;

@@ -7,10 +7,12 @@
 // game is restored its windows are shown, not heard.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/front_end.h"
+#include "app/on_the_air.h"
 #include "world/game_state.h"
 
 namespace tovk {
@@ -22,6 +24,16 @@ class ListeningScreen final : public Screen {
   // The game whose options say whether lines are copied by ear, and which
   // keeps where the lines kept back stand.
   void Follow(GameState& game) { game_ = &game; }
+
+  // In a timed run the lines go through `onAir` (while it is active), which
+  // hands each back to `Deliver` when its sender starts saying it; `now`
+  // reads the run's clock.
+  void HoldLinesWith(OnTheAir& onAir, std::function<OnTheAir::Time()> now) {
+    onAir_ = &onAir;
+    now_ = std::move(now);
+  }
+  // A line held by the band, now said (or the game's notice, now shown).
+  void Deliver(const OnTheAir::Line& line);
 
   // Lines appended meanwhile are shown as they stand, not heard. Copying by
   // ear, the incoming window's lines wait for the end of the restore, when
@@ -69,11 +81,15 @@ class ListeningScreen final : public Screen {
 
  private:
   bool CopyingByEar() const { return game_ != nullptr && game_->options.Sound.copyByEar; }
+  bool Holding() const { return onAir_ != nullptr && onAir_->Active() && !restoring_; }
+  void PassOn(TextWindow textWindow, const Transmission& said, const std::string& line);
   void ShowRestoredLines();
   void KeepPlaces();  // tells the game where the lines kept back stand
 
   FrontEnd& frontEnd_;
   GameState* game_ = nullptr;
+  OnTheAir* onAir_ = nullptr;
+  std::function<OnTheAir::Time()> now_;
   bool restoring_ = false;
   int incomingLines_ = 0;  // lines in the incoming window
   std::vector<HiddenLine> hidden_;

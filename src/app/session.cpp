@@ -35,8 +35,20 @@ Session::Session(FrontEnd& frontEnd, RandomSource& random, SessionSetup setup)
       screen_(frontEnd),
       game_(screen_, random),
       setup_(std::move(setup)),
-      time_(setup_.timeSource != nullptr ? *setup_.timeSource : steadyTime_) {
+      time_(setup_.timeSource != nullptr ? *setup_.timeSource : steadyTime_),
+      onAir_(
+          setup_.airtime != nullptr ? *setup_.airtime : estimatedAirtime_,
+          [this](const OnTheAir::Line& line) { screen_.Deliver(line); },
+          [this](std::chrono::milliseconds at) {
+            if (run_)
+              run_->schedule.Add(at, [this, at] {
+                onAir_.Due(at);
+                WatchBand();
+              });
+          }) {
   screen_.Follow(game_);
+  screen_.HoldLinesWith(onAir_,
+                        [this] { return run_ ? run_->played : std::chrono::milliseconds(0); });
   if (!setup_.recoveryFile.empty()) recovery_.emplace(setup_.recoveryFile);
   game_.folder = setup_.folder;
   game_.settingsFile = setup_.settingsFile;
@@ -93,7 +105,11 @@ bool Session::Run(Command command, const CommandInput& input) {
     // A restored window is shown again, not heard again.
     std::optional<RestoringScope> restoring;
     if (command == Command::RestoreGame) restoring.emplace(screen_);
-    Perform(game_, [&] { row.run(*this, input); });
+    if (run_) {
+      RunOnTheAir(command, [&] { row.run(*this, input); });
+    } else {
+      Perform(game_, [&] { row.run(*this, input); });
+    }
   }
   AfterAction();
   return true;

@@ -14,6 +14,7 @@
 #include "app/file_places.h"
 #include "app/front_end.h"
 #include "app/listening_screen.h"
+#include "app/on_the_air.h"
 #include "app/recovery.h"
 #include "app/settings_change.h"
 #include "app/time_source.h"
@@ -40,6 +41,9 @@ struct SessionSetup {
   bool writeSettingsOnChange = false;
   // The time a timed run follows; none: the real (steady) clock. Not owned.
   TimeSource* timeSource = nullptr;
+  // How long a timed run's lines take to say (the sound library's meter);
+  // none: an estimate from the words. Not owned.
+  const AirtimeMeter* airtime = nullptr;
 };
 
 // The setup for the places the program keeps its files in.
@@ -129,6 +133,11 @@ class Session final : public SettingsEditor {
   std::vector<PracticeRun> TimedRunHistory() const;
   // What the dialog shows now.
   TimedRunOffer OfferOfTimedRun() const;
+  // The time until the player's transmission in a timed run has been said
+  // (0 when it has): tovk-term on the virtual clock lets it pass.
+  std::chrono::milliseconds PlayerAirtimeLeft() const;
+  // The band of the timed run, for what the tests and benchmarks look at.
+  const OnTheAir& Band() const { return onAir_; }
 
   // The lines heard but, copying by ear, not yet shown.
   const std::vector<HiddenLine>& HiddenLines() const { return screen_.Hidden(); }
@@ -146,7 +155,9 @@ class Session final : public SettingsEditor {
   void ShowRunStatus();
   void KeepRunCutShort();
   void ScheduleRunNote(std::chrono::milliseconds at);
-  void ScheduleAutoCq(std::chrono::milliseconds at);
+  void RunOnTheAir(Command command, const std::function<void()>& action);
+  void WatchBand();
+  void BandQuiet(std::chrono::milliseconds quietFrom);
   std::string Now() const;
 
   FrontEnd& frontEnd_;
@@ -162,6 +173,9 @@ class Session final : public SettingsEditor {
   std::optional<TimedRunSummary> lastRun_;  // the run this game was played as
   int runNoteCheckpoints_ = -1;             // the checkpoints the note was written at
   bool advancing_ = false;
+  std::optional<std::chrono::milliseconds> watching_;  // when the band is next looked at
+  EstimatedAirtime estimatedAirtime_;
+  OnTheAir onAir_;
 };
 
 }  // namespace tovk

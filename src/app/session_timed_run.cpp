@@ -24,8 +24,6 @@ using std::chrono::milliseconds;
 // reads it every fraction of a second; a longer gap is the machine asleep.
 constexpr milliseconds kLongestGap{10'000};
 constexpr milliseconds kNoteEvery{60'000};
-// Auto CQ's repeat in a run: the time a CQ took on the contest clock before.
-constexpr milliseconds kAutoCqEvery{12'000};
 
 std::optional<int> MinutesOf(const std::string& text) {
   if (text.empty() || text.size() > 3) return std::nullopt;
@@ -117,7 +115,9 @@ void Session::StartTimedRun(const TimedRunChoice& chosen) {
   run.lastReading = time_.Now();
   run.schedule.Add(run.length, [this] { EndRun(false, true); });
   ScheduleRunNote(kNoteEvery);
-  ScheduleAutoCq(kAutoCqEvery);
+  // From now on every line takes its airtime on the band.
+  onAir_.Start(run.played);
+  watching_.reset();
   frontEnd_.ShowTimedRun(true);
   WriteRunNote();
   ShowRunStatus();
@@ -128,18 +128,6 @@ void Session::ScheduleRunNote(milliseconds at) {
   run_->schedule.Add(at, [this, at] {
     WriteRunNote();
     ScheduleRunNote(at + kNoteEvery);
-  });
-}
-
-void Session::ScheduleAutoCq(milliseconds at) {
-  if (!run_ || at >= run_->length) return;
-  run_->schedule.Add(at, [this, at] {
-    // The Auto CQ timer's tick, while the timer is on.
-    if (game_.autoCqTimer) {
-      ClockTick(game_);
-      if (recovery_) recovery_->AfterAction(game_);
-    }
-    ScheduleAutoCq(at + kAutoCqEvery);
   });
 }
 
@@ -266,6 +254,7 @@ void Session::EndRun(bool stopped, bool showResults) {
   if (!run_) return;
   const TimedRun run = std::move(*run_);
   run_.reset();
+  onAir_.Stop();
   game_.clock.FollowsRunTime = false;
 
   TimedRunSummary summary;

@@ -21,6 +21,9 @@ constexpr std::int16_t kSilence = 250;  // below this the engine is pausing
 // espeak-ng's pace: syllables per word of its rate, as measured on the
 // phonetic alphabet and the digits.
 constexpr double kSyllablesPerWord = 1.5;
+// The length of trimmed speech against SpokenSeconds, measured over a whole
+// timed run's lines (bench/airtime_bench).
+constexpr double kTrimmedSpeech = 0.95;
 
 // The two stations of a QRM line say nothing the game knows.
 constexpr const char* kQrmFirst = "C Q sweepstakes, C Q sweepstakes";
@@ -125,8 +128,34 @@ double SpokenSeconds(const std::string& words, int rate) {
   return syllables / perSecond;
 }
 
+namespace {
+int RateAt(int rate, int speechRate) {
+  return std::clamp(rate * speechRate / 100, 80, 450);
+}
+}  // namespace
+
+double LineSeconds(const HeardLine& line, const Voice& first, const Voice& second, int speechRate) {
+  if (line.sound == LineSound::Silence) return 0;
+  if (line.sound == LineSound::Qrm) {
+    // As RenderQrm lays them: the second comes in two fifths into the first.
+    const double a = SpokenSeconds(kQrmFirst, RateAt(first.rate, speechRate));
+    const double b = SpokenSeconds(kQrmSecond, RateAt(second.rate, speechRate));
+    return kLeadIn + std::max(a, a * 2 / 5 + b) + kTail;
+  }
+  const int rate = RateAt(first.rate, speechRate);
+  double seconds = kLeadIn + kTail;
+  for (const LinePart& part : line.parts) {
+    if (&part != &line.parts.front()) seconds += kPause;
+    const double spoken = SpokenSeconds(part.words, rate);
+    // Static lasts the estimate exactly; espeak-ng's words, once their
+    // silences are trimmed, run a little shorter than it.
+    seconds += part.lost ? std::max(0.15, spoken) : spoken * kTrimmedSpeech;
+  }
+  return seconds;
+}
+
 Voice LineRenderer::AtRate(Voice voice) const {
-  voice.rate = std::clamp(voice.rate * settings_.speechRate / 100, 80, 450);
+  voice.rate = RateAt(voice.rate, settings_.speechRate);
   return voice;
 }
 

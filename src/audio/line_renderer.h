@@ -33,6 +33,11 @@ struct RenderedLine {
 // counted from the spelling, at the pace espeak-ng keeps.
 double SpokenSeconds(const std::string& words, int rate);
 
+// How long `line` lasts once rendered by `first` (and, QRM, `second`), the
+// voices' rates taken at `speechRate` percent, the band heard before and
+// after it included: the line's airtime, worked out without rendering it.
+double LineSeconds(const HeardLine& line, const Voice& first, const Voice& second, int speechRate);
+
 class LineRenderer {
  public:
   LineRenderer(SpeechEngine& engine, const BandSettings& settings)

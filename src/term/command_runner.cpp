@@ -123,6 +123,9 @@ void RunCommand(Session& session, TermScreen& screen, const TermCommand& command
       return screen.Print(tag::kError, command.error);
     case CommandKind::Run:
       if (!session.Run(command.command, command.input)) screen.Print(tag::kOff, command.text);
+      // On the virtual clock the player's transmission takes its own airtime.
+      if (clock.IsVirtual() && session.InTimedRun())
+        clock.Pass(session.PlayerAirtimeLeft(), session);
       return;
     case CommandKind::Status:
       return screen.Print(tag::kStatus, Joined(g.statusPanel, " "));

@@ -20,6 +20,7 @@
 
 #include "app/file_places.h"
 #include "app/session.h"
+#include "audio/airtime.h"
 #include "audio/band_settings.h"
 #include "term/command.h"
 #include "term/command_runner.h"
@@ -126,6 +127,9 @@ int Play(const Options& options) {
   tovk::term::TermClock clock(options.virtualClock);
   tovk::SessionSetup setup = tovk::SetupFor(places);
   setup.timeSource = &clock.Source();
+  // A timed run's lines last as long as the sound would say them, heard or not.
+  const tovk::audio::SpokenAirtime airtime;
+  setup.airtime = &airtime;
   tovk::Session session(screen, random, setup);
   screen.Attach(session);
   tovk::term::LayOutStatusBar(session.game());

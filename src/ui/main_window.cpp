@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "audio/airtime.h"
 #include "ui/about_dialog.h"
 #include "ui/colours.h"
 #include "ui/help_viewer.h"
@@ -57,8 +58,19 @@ void PaintWindow(TextWindowView* view, Colour background, const FontLook& font) 
 
 }  // namespace
 
+namespace {
+
+// A timed run's lines last as long as the band's sound says them, heard or not.
+SessionSetup WithAirtime(SessionSetup setup) {
+  static const audio::SpokenAirtime airtime;
+  if (setup.airtime == nullptr) setup.airtime = &airtime;
+  return setup;
+}
+
+}  // namespace
+
 MainWindow::MainWindow(const WindowSetup& setup, RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), setup_(setup), session_(*this, random, setup) {
+    : QMainWindow(parent), setup_(setup), session_(*this, random, WithAirtime(setup)) {
   setObjectName(QStringLiteral("MainWindow"));
   QFont windowFont(QStringLiteral("MS Sans Serif"), 8);
   windowFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
@@ -70,7 +82,8 @@ MainWindow::MainWindow(const WindowSetup& setup, RandomSource& random, QWidget* 
   BuildLayout();
   ConnectControls();
   autoCqTimer_.setInterval(1000);
-  runTimer_.setInterval(200);
+  // A station's line starts within a few hundredths of a second of its time.
+  runTimer_.setInterval(40);
   timedRunDialog_ = [](const TimedRunOffer& offer, QWidget* parent) {
     return tovk::ui::AskTimedRun(offer, parent);
   };

@@ -118,7 +118,9 @@ TEST_F(TimedRunTest, aSleepOfTheMachinePausesTheRunUntilThePlayerIsBack) {
 
 TEST_F(TimedRunTest, autoCqRepeatsOnTheRunsClockNotOnTheWindowsTimer) {
   VirtualTimeSource time;
-  auto session = StartedOn(time);
+  SessionSetup setup = Setup();
+  setup.timeSource = &time;
+  auto session = Started(setup);
   Game& g = session->game();
   session->Run(Command::TimedRun, Minutes("5"));
   session->Run(Command::AutoCq);
@@ -126,10 +128,12 @@ TEST_F(TimedRunTest, autoCqRepeatsOnTheRunsClockNotOnTheWindowsTimer) {
   if (!g.autoCqTimer) GTEST_SKIP() << "a station answered the first CQ";
   session->Tick();
   EXPECT_EQ(g.Lines(TextWindow::Outgoing).size(), sent);
-  time.Pass(seconds(11));
+  // The CQ repeats once the band has been quiet for two seconds after it.
+  const auto quietFrom = session->Band().QuietFrom();
+  time.Pass(quietFrom + seconds(2) - std::chrono::milliseconds(1));
   session->AdvanceTime();
   EXPECT_EQ(g.Lines(TextWindow::Outgoing).size(), sent);
-  time.Pass(seconds(1));
+  time.Pass(std::chrono::milliseconds(1));
   session->AdvanceTime();
   EXPECT_EQ(g.Lines(TextWindow::Outgoing).size(), sent + 1);
 }

@@ -23,6 +23,7 @@
 
 #include "app/file_places.h"
 #include "app/session.h"
+#include "audio/airtime.h"
 #include "page_front_end.h"
 #include "page_text.h"
 #include "world/random.h"
@@ -59,6 +60,9 @@ tovk::SessionSetup SetupIn(const std::filesystem::path& folder,
       folder, [](const std::string&) { return std::nullopt; },
       [](const std::filesystem::path&) { return true; });
   tovk::SessionSetup setup = tovk::SetupFor(places);
+  // A timed run's lines last as long as the band's sound says them, heard or not.
+  static const tovk::audio::SpokenAirtime airtime;
+  setup.airtime = &airtime;
   // A tab closes without the quit flow: settings are kept as they change.
   setup.writeSettingsOnChange = true;
   // The player's own station list, kept in the storage, else the page's.

@@ -69,6 +69,7 @@ export class RunClock {
       this.timer = null;
       return;
     }
-    this.timer = setInterval(() => this.calls.call('tovk_advance_time', null), 200);
+    // Often enough that a station's line starts close to its time.
+    this.timer = setInterval(() => this.calls.call('tovk_advance_time', null), 40);
   }
 }
