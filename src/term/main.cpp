@@ -11,6 +11,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -102,13 +103,29 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   return options;
 }
 
-// While a timed run is on, a player at a terminal is waited for a fraction
-// of a second at a time, the run's time following meanwhile. Input from a
-// pipe or file is read as it comes: its run follows the clock command by
-// command.
+// Whether input already read ahead (several lines pasted, or come down a
+// pipe at once) waits in the standard input's buffer, where polling the
+// input cannot see it.
+bool InputReadAhead() {
+#ifdef __GLIBC__
+  return stdin->_IO_read_ptr < stdin->_IO_read_end;
+#else
+  return false;
+#endif
+}
+
+// While a timed run is on, the input is waited for a fraction of a second
+// at a time, the run's time following meanwhile: a player at a terminal, or
+// a program feeding a pipe, takes time as a player does (a long wait without
+// these readings would look like the machine asleep and pause the run). A
+// file is always ready. Where the read-ahead cannot be seen, only a terminal
+// is waited for so.
 void WaitForInput(tovk::Session& session) {
+#ifndef __GLIBC__
   if (!isatty(STDIN_FILENO)) return;
+#endif
   while (session.InTimedRun() && !session.Ended()) {
+    if (InputReadAhead()) return;
     pollfd input{STDIN_FILENO, POLLIN, 0};
     if (poll(&input, 1, 200) != 0) return;
     session.AdvanceTime();

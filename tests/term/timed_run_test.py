@@ -2,7 +2,9 @@
 """A timed run of tovk-term on the virtual clock, played twice with one seed:
 the same commands print the same lines (the dates of the history aside), the
 run ends by itself when its time is up with the run's line first, and
-`history` lists it.
+`history` lists it. On the real clock, commands that come down a pipe
+together and then after a pause longer than a machine's sleep is taken for:
+the run follows the clock all along.
 
 usage: timed_run_test.py path/to/tovk-term
 """
@@ -12,6 +14,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 SCRIPT = """show RunLeft
 timed run 5
@@ -52,8 +55,24 @@ def play(term):
         return DATE.sub("DATE", done.stdout).splitlines()
 
 
+def real_clock_through_a_pipe(term):
+    with tempfile.TemporaryDirectory() as folder:
+        shutil.copy(os.path.join(os.path.dirname(term), "TOVK.SS"), folder)
+        game = subprocess.Popen([term, "--dir", folder, "--seed", "7"], stdin=subprocess.PIPE,
+                                stdout=subprocess.PIPE, text=True)
+        game.stdin.write("timed run 5\nshow RunLeft\nshow Minute\n")
+        game.stdin.flush()
+        time.sleep(12)
+        out, _ = game.communicate("show RunLeft\n", timeout=30)
+    shows = [line for line in out.splitlines() if line.startswith("show| ")]
+    left = [int(line.split("=")[1]) for line in shows if "RunLeft" in line]
+    if len(left) != 2 or left[0] < 299 or not 286 <= left[1] <= 289:
+        sys.exit("on the real clock through a pipe: %s" % shows)
+
+
 def main():
     term = sys.argv[1]
+    real_clock_through_a_pipe(term)
     first, second = play(term), play(term)
     if first != second:
         sys.exit("the same run printed different lines:\n" +
