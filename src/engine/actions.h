@@ -89,6 +89,9 @@ void ClearOutgoing(Game& g);
 
 // --- Clearing the QSO and changing band -------------------------------------------
 void ClearContact(Game& g);
+// The contact's end without a log entry: the fields and the parts emptied,
+// no station in hand. What clearing and a station leaving share.
+void EmptyContact(Game& g);
 // The band box now shows `band` (chosen by the player).
 void SelectBand(Game& g, const std::string& band);
 void BandBoxChanged(Game& g);

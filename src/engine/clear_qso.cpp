@@ -5,9 +5,8 @@
 
 namespace tovk {
 
-void ClearContact(Game& g) {
+void EmptyContact(Game& g) {
   g.screen.ContactEnded();
-  PileWaits(g);
   // Emptying a field runs its handler first (marking the part and emptying
   // Hiscall / Hissection); the parts are unmarked only afterwards.
   for (Field field :
@@ -18,6 +17,11 @@ void ClearContact(Game& g) {
   g.contact.PartText.fill("");
   g.contact.StationState = ssNone;
   g.contact.ExchangeSent = false;
+}
+
+void ClearContact(Game& g) {
+  PileWaits(g);
+  EmptyContact(g);
   EngineStep(g);
   UpdateAreaDisplay(g);
 }

@@ -19,15 +19,7 @@ void StationsGoAway(Game& g) {
   }
   g.pile.gaveUp += std::max(leaving, 1);
   g.pile.callers.clear();
-  g.screen.ContactEnded();
-  for (Field field :
-       {Field::Number, Field::Precedence, Field::Call, Field::Check, Field::Section}) {
-    SetFieldText(g, field, "");
-  }
-  g.contact.PartReceived.fill(false);
-  g.contact.PartText.fill("");
-  g.contact.StationState = ssNone;
-  g.contact.ExchangeSent = false;
+  EmptyContact(g);
   RefreshDisplay(g);
 }
 
