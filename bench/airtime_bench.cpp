@@ -29,11 +29,9 @@
 namespace {
 
 using std::chrono::milliseconds;
-constexpr int kSeeds = 3;
+constexpr int kSeeds = 5;
 constexpr int kMinutes = 60;
-constexpr milliseconds kStep{100};
-// With nothing on the way after his CQ, the robot gives the band this long.
-constexpr milliseconds kNoAnswerWait{1300};
+constexpr milliseconds kStep{20};
 
 // Every line heard, measured against its sound when asked.
 class MeasuringScreen final : public tovk::testing::RecordingScreen {
@@ -106,12 +104,14 @@ RunFigures PerfectRun(int callers, std::uint64_t seed, MeasuringScreen& screen,
   minutes.text = std::to_string(kMinutes) + " " + std::to_string(seed);
   session.Run(tovk::Command::TimedRun, minutes);
 
-  milliseconds waitUntil{0};
   milliseconds now{0};
+  bool justLogged = false;
   while (session.InTimedRun()) {
     const tovk::OnTheAir& band = session.Band();
-    const bool free = !band.Holding() && !band.StationTalking(now) &&
-                      session.PlayerAirtimeLeft() == milliseconds(0) && now >= waitUntil;
+    // With the contact logged, the station's farewell carries nothing to copy:
+    // the robot calls CQ over it, as a runner's "thanks, QRZ" does.
+    const bool free = (justLogged || (!band.Holding() && !band.StationTalking(now))) &&
+                      session.PlayerAirtimeLeft() == milliseconds(0);
     if (free) {
       // What the station really sent goes into the fields, as a perfect ear copies it.
       if (g.contact.StationState == tovk::ssPileUp && !g.pile.callers.empty()) {
@@ -126,10 +126,9 @@ RunFigures PerfectRun(int callers, std::uint64_t seed, MeasuringScreen& screen,
           if (!sent.section.empty()) tovk::TypeField(g, tovk::Field::Section, sent.section);
         });
       }
-      const bool cq = g.contact.StationState == tovk::ssNone;
+      const int logged = g.log.Mynumber;
       session.Run(tovk::Command::NextStep);
-      if (cq && !session.Band().Holding())
-        waitUntil = now + session.PlayerAirtimeLeft() + kNoAnswerWait;
+      justLogged = g.log.Mynumber > logged;
     }
     time.Pass(kStep);
     now += kStep;

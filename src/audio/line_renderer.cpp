@@ -12,18 +12,12 @@
 namespace tovk::audio {
 namespace {
 
-constexpr double kLeadIn = 0.25;  // band heard before the first word
+constexpr double kLeadIn = 0.10;  // band heard before the first word
 constexpr double kPause = 0.09;   // between two parts
-constexpr double kTail = 0.30;    // band heard after the last word
+constexpr double kTail = 0.15;    // band heard after the last word
 constexpr float kSpeechRms = 0.16f;
 constexpr float kStaticRms = 0.22f;
 constexpr std::int16_t kSilence = 250;  // below this the engine is pausing
-// espeak-ng's pace: syllables per word of its rate, as measured on the
-// phonetic alphabet and the digits.
-constexpr double kSyllablesPerWord = 1.5;
-// The length of trimmed speech against SpokenSeconds, measured over a whole
-// timed run's lines (bench/airtime_bench).
-constexpr double kTrimmedSpeech = 0.95;
 
 // The two stations of a QRM line say nothing the game knows.
 constexpr const char* kQrmFirst = "C Q sweepstakes, C Q sweepstakes";
@@ -38,19 +32,6 @@ double Seconds(std::size_t samples) {
 
 float Decibels(double db) {
   return static_cast<float>(std::pow(10.0, db / 20.0));
-}
-
-int Syllables(std::string_view word) {
-  int count = 0;
-  bool inVowel = false;
-  for (const char c : word) {
-    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const bool vowel = std::string_view("aeiouy").find(lower) != std::string_view::npos;
-    if (vowel && !inVowel) ++count;
-    inVowel = vowel;
-  }
-  if (count > 1 && (word.ends_with('e') || word.ends_with('E'))) --count;
-  return std::max(count, 1);
 }
 
 // The stretch of `samples` without the engine's own silence before and
@@ -116,18 +97,6 @@ void Place(std::vector<float>& track, int at, const std::vector<float>& sound) {
 
 }  // namespace
 
-double SpokenSeconds(const std::string& words, int rate) {
-  int syllables = 0;
-  std::size_t i = 0;
-  while (i < words.size()) {
-    const std::size_t end = std::min(words.find_first_of(" -", i), words.size());
-    if (end > i) syllables += Syllables(std::string_view(words).substr(i, end - i));
-    i = end + 1;
-  }
-  const double perSecond = std::max(rate, 40) / 60.0 * kSyllablesPerWord;
-  return syllables / perSecond;
-}
-
 namespace {
 int RateAt(int rate, int speechRate) {
   return std::clamp(rate * speechRate / 100, 80, 450);
@@ -147,9 +116,7 @@ double LineSeconds(const HeardLine& line, const Voice& first, const Voice& secon
   for (const LinePart& part : line.parts) {
     if (&part != &line.parts.front()) seconds += kPause;
     const double spoken = SpokenSeconds(part.words, rate);
-    // Static lasts the estimate exactly; espeak-ng's words, once their
-    // silences are trimmed, run a little shorter than it.
-    seconds += part.lost ? std::max(0.15, spoken) : spoken * kTrimmedSpeech;
+    seconds += part.lost ? std::max(0.15, spoken) : spoken;
   }
   return seconds;
 }

@@ -11,6 +11,7 @@
 #include "audio/band_settings.h"
 #include "audio/sound_random.h"
 #include "audio/speech_engine.h"
+#include "audio/spoken_length.h"
 #include "audio/spoken_transmission.h"
 #include "audio/voices.h"
 
@@ -29,10 +30,6 @@ struct RenderedLine {
   bool ok = true;             // false when the speech engine failed
 };
 
-// How long `words` would take to say at `rate` words per minute: syllables
-// counted from the spelling, at the pace espeak-ng keeps.
-double SpokenSeconds(const std::string& words, int rate);
-
 // How long `line` lasts once rendered by `first` (and, QRM, `second`), the
 // voices' rates taken at `speechRate` percent, the band heard before and
 // after it included: the line's airtime, worked out without rendering it.
@@ -48,8 +45,11 @@ class LineRenderer {
                       SoundRandom& random);
 
  private:
+ public:
   Voice AtRate(Voice voice) const;
   std::vector<float> Speak(const std::string& words, const Voice& voice, bool& ok);
+
+ private:
   // Adds `words` said in `voice` to `track` from sample `at`; returns their length.
   std::size_t SpeakInto(std::vector<float>& track, std::size_t at, const std::string& words,
                         const Voice& voice, bool& ok);

@@ -48,11 +48,11 @@ extern const std::array<const char*, 8> kAccents;
 
 // Speech rates in words per minute: from a slow, careful operator to a
 // seasoned contester's pace.
-constexpr int kSlowestRate = 135;
-constexpr int kFastestRate = 200;
+constexpr int kSlowestRate = 155;
+constexpr int kFastestRate = 240;
 // The Caribbean accent draws out its stressed syllables: slower than this it
 // is hard to copy.
-constexpr int kSlowestCaribbeanRate = 155;
+constexpr int kSlowestCaribbeanRate = 175;
 
 struct Operator {
   std::string accent;  // one of kAccents

@@ -92,7 +92,7 @@ Voice BroadcastVoice(std::string_view station) {
 }
 
 Speaker OwnSpeaker(std::string_view mycall) {
-  Speaker own{std::string(mycall), {"en+m3", 45, 50, 170}};
+  Speaker own{std::string(mycall), {"en+m3", 45, 50, 225}};
   own.levelDb = -9;
   return own;
 }

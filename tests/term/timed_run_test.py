@@ -78,7 +78,7 @@ def main():
         sys.exit("the same run printed different lines:\n" +
                  "\n".join(a + "  <>  " + b for a, b in zip(first, second) if a != b))
     shows = [line for line in first if line.startswith("show| RunLeft=")]
-    expected = ["show| RunLeft=0", "show| RunLeft=300", "show| RunLeft=186", "show| RunLeft=0"]
+    expected = ["show| RunLeft=0", "show| RunLeft=300", "show| RunLeft=191", "show| RunLeft=0"]
     if shows != expected:
         sys.exit("RunLeft: %s, expected %s" % (shows, expected))
     results = [line for line in first if line.startswith("res | ")]
