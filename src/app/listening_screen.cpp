@@ -28,7 +28,7 @@ void ListeningScreen::Say(TextWindow textWindow, const Transmission& said,
     AppendLine(textWindow, line);
     return;
   }
-  if (Holding()) return onAir_->Say(now_(), textWindow, said, line, *game_);
+  if (Holding()) return onAir_->Say(now_(), textWindow, said, line, *game_, contactsEnded_);
   PassOn(textWindow, said, line);
 }
 
@@ -38,17 +38,19 @@ void ListeningScreen::Deliver(const OnTheAir::Line& line) {
     ++incomingLines_;
     return;
   }
-  PassOn(line.window, *line.said, line.text);
+  // A station still saying its farewell once the contact is logged: the
+  // line is shown as it is, the contact's lines having been revealed.
+  PassOn(line.window, *line.said, line.text, line.contact < contactsEnded_);
 }
 
 void ListeningScreen::PassOn(TextWindow textWindow, const Transmission& said,
-                             const std::string& line) {
+                             const std::string& line, bool ended) {
   if (textWindow == TextWindow::Outgoing) {
     frontEnd_.Transmit(said, line);
     return;
   }
   const int place = incomingLines_++;
-  if (!CopyingByEar()) {
+  if (!CopyingByEar() || ended) {
     frontEnd_.HearTransmission(said, line);
     return;
   }

@@ -49,7 +49,10 @@ class ListeningScreen final : public Screen {
   void AppendLine(TextWindow textWindow, const std::string& line) override;
   void Say(TextWindow textWindow, const Transmission& said, const std::string& line) override;
   void ClearLines(TextWindow textWindow) override;
-  void ContactEnded() override { Reveal(); }
+  void ContactEnded() override {
+    ++contactsEnded_;
+    Reveal();
+  }
   void ShowMessage(const std::string& text) override { frontEnd_.ShowMessage(text); }
   bool AskYesNo(const std::string& question) override { return frontEnd_.AskYesNo(question); }
   std::optional<std::string> ChooseFile(const FileRequest& request) override {
@@ -82,7 +85,9 @@ class ListeningScreen final : public Screen {
  private:
   bool CopyingByEar() const { return game_ != nullptr && game_->options.Sound.copyByEar; }
   bool Holding() const { return onAir_ != nullptr && onAir_->Active() && !restoring_; }
-  void PassOn(TextWindow textWindow, const Transmission& said, const std::string& line);
+  // `ended`: the contact it was said in is over, nothing to copy by ear.
+  void PassOn(TextWindow textWindow, const Transmission& said, const std::string& line,
+              bool ended = false);
   void ShowRestoredLines();
   void KeepPlaces();  // tells the game where the lines kept back stand
 
@@ -92,6 +97,7 @@ class ListeningScreen final : public Screen {
   std::function<OnTheAir::Time()> now_;
   bool restoring_ = false;
   int incomingLines_ = 0;  // lines in the incoming window
+  int contactsEnded_ = 0;  // tells a line of a contact already over
   std::vector<HiddenLine> hidden_;
   std::vector<HiddenLine> restored_;  // the incoming window's lines read in a restore
 };

@@ -46,10 +46,10 @@ void OnTheAir::Stop() {
 }
 
 void OnTheAir::Say(Time now, TextWindow window, const Transmission& said, const std::string& text,
-                   const GameState& g) {
+                   const GameState& g, int contact) {
   const std::size_t number = taken_++;
   const Time airtime = Millis(meter_->Seconds(said, g));
-  Line line{now, now + airtime, window, said, text};
+  Line line{now, now + airtime, window, said, text, contact};
   if (said.sender.kind == SenderKind::Player) {
     // The player's lines follow each other; what stations were about to say
     // meanwhile is lost to him, the band being half duplex.

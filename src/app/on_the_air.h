@@ -36,6 +36,7 @@ class OnTheAir {
     TextWindow window = TextWindow::Incoming;
     std::optional<Transmission> said;
     std::string text;
+    int contact = 0;  // the caller's count of contacts ended when it was said
   };
   using Deliver = std::function<void(const Line&)>;
   using Wake = std::function<void(Time at)>;
@@ -53,7 +54,7 @@ class OnTheAir {
   // The game says `said` at `now`: the player's line goes out at once (once
   // his previous one has ended), another station's when its sender starts.
   void Say(Time now, TextWindow window, const Transmission& said, const std::string& text,
-           const GameState& g);
+           const GameState& g, int contact = 0);
   // One of the game's notices in the incoming window: after the lines before it.
   void Notice(Time now, const std::string& text);
   // The run's clock has reached `now`: the lines due are passed on.

@@ -172,5 +172,18 @@ TEST_F(BandInARunTest, whatThePlayerSendsWhileAStationTalksIsNotHeard) {
   EXPECT_EQ(screen.heard.size(), heard);
 }
 
+TEST_F(BandInARunTest, copyingByEarALineOfAContactAlreadyOverIsShownAsSaid) {
+  // Said in contact and heard in it: kept back. Said in contact, heard once
+  // the contact is over (a farewell after the log): shown as it is.
+  for (const bool endsFirst : {false, true}) {
+    auto session = RunStarted();
+    session->game().options.Sound.copyByEar = true;
+    StationWaits(*session, "73");  // heard a second after the run's start
+    if (endsFirst) session->Run(Command::ClearContact);
+    Pass(*session, 1000);
+    EXPECT_EQ(screen.events.back(), endsFirst ? "in|73" : "in|(heard)") << endsFirst;
+  }
+}
+
 }  // namespace
 }  // namespace tovk::testing
