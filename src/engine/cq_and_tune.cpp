@@ -31,6 +31,12 @@ void AnswerCQ(Game& g) {
     g.Say(FrequencyInUse());
     return;
   }
+  // Callers left waiting by the last pile are listening for this CQ: they
+  // call whatever the band's silence would have been.
+  if (g.options.Activity.callers > 1 && !g.pile.waiting.empty()) {
+    AnswerCqWithPile(g);
+    return;
+  }
   if (g.Draw(10) == 0) {
     NoResponse(g, NoResponseKind::NoResponseToCall);
     return;

@@ -95,6 +95,17 @@ TEST_F(PileUpTest, aPileCallsIsPickedByPartsAndItsOthersComeBackOnTheNextCq) {
   EXPECT_TRUE(AllScriptUsed());
 }
 
+TEST_F(PileUpTest, callersLeftWaitingAnswerTheNextCqEvenWhenTheBandWouldBeSilent) {
+  g.options.Activity.callers = 2;
+  g.pile.waiting = {{1, "W9RX", 9, true, false, 0, "20"}, {3, "N2EQ", 9, true, false, 0, "20"}};
+  // Not busy; the draw that would have left the CQ unanswered is not taken:
+  // both callers stay (they have waited no time) and call.
+  Script({1, 0, 0});
+  CallCq(g);
+  EXPECT_EQ(Incoming(), (std::vector<std::string>{"W9RX", "N2EQ"}));
+  EXPECT_EQ(g.contact.StationState, ssPileUp);
+}
+
 TEST_F(PileUpTest, theNextStepAsksForTheOneMissingPartOnlyWhenSet) {
   InHand(1, "   7", "A", "57", "MDC");
   g.contact.StationState = ssCalledMe;
