@@ -38,7 +38,10 @@ Session::Session(FrontEnd& frontEnd, RandomSource& random, SessionSetup setup)
       time_(setup_.timeSource != nullptr ? *setup_.timeSource : steadyTime_),
       onAir_(
           setup_.airtime != nullptr ? *setup_.airtime : estimatedAirtime_,
-          [this](const OnTheAir::Line& line) { screen_.Deliver(line); },
+          [this](const OnTheAir::Line& line) {
+            linePlanned_ = line.start;
+            screen_.Deliver(line);
+          },
           [this](std::chrono::milliseconds at) {
             if (run_)
               run_->schedule.Add(at, [this, at] {

@@ -138,6 +138,12 @@ class Session final : public SettingsEditor {
   std::chrono::milliseconds PlayerAirtimeLeft() const;
   // The band of the timed run, for what the tests and benchmarks look at.
   const OnTheAir& Band() const { return onAir_; }
+  // How closely a run on the real clock keeps time: the run's time now, read
+  // from the time source without moving the run on (pauses left out; 0
+  // outside a run), and the time of the run the line being passed on to the
+  // front-end (or the last one passed on) was to start at.
+  std::chrono::milliseconds RunTimeNow() const;
+  std::optional<std::chrono::milliseconds> LinePlannedStart() const { return linePlanned_; }
 
   // The lines heard but, copying by ear, not yet shown.
   const std::vector<HiddenLine>& HiddenLines() const { return screen_.Hidden(); }
@@ -174,6 +180,7 @@ class Session final : public SettingsEditor {
   int runNoteCheckpoints_ = -1;             // the checkpoints the note was written at
   bool advancing_ = false;
   std::optional<std::chrono::milliseconds> watching_;  // when the band is next looked at
+  std::optional<std::chrono::milliseconds> linePlanned_;  // the planned start of the line passed on
   EstimatedAirtime estimatedAirtime_;
   OnTheAir onAir_;
 };

@@ -148,6 +148,22 @@ TEST_F(BandInARunTest, aWaitingStationSaysItsLineAgainThreeTimesThenLeavesUnless
   EXPECT_EQ(g.pile.gaveUp, before);
 }
 
+TEST_F(BandInARunTest, aLineKnowsWhenItWasToStartAndIsPassedOnAtTheTimeTheClockWasRead) {
+  auto session = RunStarted();
+  milliseconds heardAt{-1};
+  screen.onHeard = [&] { heardAt = session->RunTimeNow(); };
+  StationWaits(*session, "QSL?");  // to start a second after the player's last line
+  time.Pass(milliseconds(1030));
+  EXPECT_EQ(session->RunTimeNow(), milliseconds(1030));  // read, the run not moved on
+  EXPECT_EQ(Heard("QSL?"), 0u);
+  session->AdvanceTime();
+  EXPECT_EQ(Heard("QSL?"), 1u);
+  EXPECT_EQ(session->LinePlannedStart(), milliseconds(1000));
+  // Passed on 30 ms late: the reading's time, not the line's own.
+  EXPECT_EQ(heardAt, milliseconds(1030));
+  EXPECT_EQ(session->RunTimeNow(), milliseconds(1030));
+}
+
 TEST_F(BandInARunTest, aWaitingStationWithNothingToSayAgainLeavesTheBandQuiet) {
   auto session = RunStarted();
   Game& g = session->game();
