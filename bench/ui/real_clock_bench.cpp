@@ -13,6 +13,7 @@
 // Runs shorter than the shortest timed run are that run stopped early.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/timed_run.h"
@@ -57,8 +59,7 @@ void PrintLateness(const char* what, const std::vector<double>& ms) {
   const double worst = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
   const auto over = std::count_if(ms.begin(), ms.end(), [](double m) { return m > 50; });
   std::printf("%s: median %.1f ms, p95 %.1f ms, max %.1f ms, over 50 ms %ld, count %zu\n", what,
-              Percentile(ms, 0.5), Percentile(ms, 0.95), worst, static_cast<long>(over),
-              ms.size());
+              Percentile(ms, 0.5), Percentile(ms, 0.95), worst, static_cast<long>(over), ms.size());
 }
 
 // The window, its boxes answered at once, timing every line it is given.
@@ -208,8 +209,8 @@ int main(int argc, char* argv[]) {
 
   // The run: at least the shortest a timed run is, stopped early for less.
   tovk::CommandInput run;
-  run.text = std::to_string(std::max(minutes, tovk::kShortestRunMinutes)) + " " +
-             std::to_string(seed);
+  run.text =
+      std::to_string(std::max(minutes, tovk::kShortestRunMinutes)) + " " + std::to_string(seed);
   window->RunCommand(tovk::Command::TimedRun, run);
   if (!window->session().InTimedRun()) {
     std::printf("The timed run did not start\n");
@@ -226,11 +227,12 @@ int main(int argc, char* argv[]) {
   double worstRunTimeGap = 0;
   QObject::connect(&robotTimer, &QTimer::timeout, [&] {
     const Clock::time_point now = Clock::now();
-    longestStall = std::max(longestStall, Millis(now - lastStep));
-    lastStep = now;
+    const double sinceLast = Millis(now - std::exchange(lastStep, now));
     window->TakeAnswerSound();
     tovk::Session& session = window->session();
+    // The results that open at the run's end are no stall of the run.
     if (!session.InTimedRun()) return;
+    longestStall = std::max(longestStall, sinceLast);
     // The contest clock counts whole seconds: up to a second behind is its own.
     const double real = Millis(now - window->realStart) / 1000.0;
     const double contest =
@@ -242,18 +244,25 @@ int main(int argc, char* argv[]) {
     robot.Step();
   });
   robotTimer.start();
+  // The window's own event loop, as a player's program runs it (a test's
+  // wait would sleep between its rounds and hold every timer back).
   QElapsedTimer running;
   running.start();
   const qint64 stopAfter = static_cast<qint64>(minutes) * 60'000;
-  while (window->session().InTimedRun()) {
-    QTest::qWait(100);
-    if (minutes < tovk::kShortestRunMinutes && running.elapsed() >= stopAfter) {
+  QEventLoop loop;
+  QTimer watch;
+  watch.setInterval(100);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (minutes < tovk::kShortestRunMinutes && running.elapsed() >= stopAfter &&
+        window->session().InTimedRun()) {
       tovk::CommandInput stop;
       stop.text = "stop";
       window->RunCommand(tovk::Command::TimedRun, stop);
     }
-    if (running.elapsed() > stopAfter + 60'000) break;
-  }
+    if (!window->session().InTimedRun() || running.elapsed() > stopAfter + 60'000) loop.quit();
+  });
+  watch.start();
+  loop.exec();
   robotTimer.stop();
 
   const tovk::Game& g = window->game();

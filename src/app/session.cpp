@@ -98,6 +98,9 @@ bool Session::IsEnabled(Command command) const {
 }
 
 bool Session::Run(Command command, const CommandInput& input) {
+  // In a timed run the command acts at the run's time now, after what fell
+  // due before it: between two readings of the clock the run's time lags.
+  AdvanceTime();
   if (!IsEnabled(command)) return false;
   // The player is back: a run paused while the machine slept goes on.
   if (RunPaused()) ResumeRun();

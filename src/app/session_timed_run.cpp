@@ -217,6 +217,13 @@ milliseconds Session::RunTimeNow() const {
   return read + (time_.Now() - run_->lastReading);
 }
 
+std::optional<milliseconds> Session::UntilNextEvent() const {
+  if (!run_ || run_->paused) return std::nullopt;
+  const std::optional<milliseconds> next = run_->schedule.Next();
+  if (!next) return std::nullopt;
+  return std::max(*next - RunTimeNow(), milliseconds(0));
+}
+
 int Session::RunSecondsLeft() const {
   if (!run_) return 0;
   const auto left = run_->length - run_->played;

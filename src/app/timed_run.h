@@ -72,6 +72,8 @@ class RunSchedule {
     Event event;
   };
   std::optional<Due> TakeDue(std::chrono::milliseconds upTo);
+  // When the earliest event falls due; none when nothing is scheduled.
+  std::optional<std::chrono::milliseconds> Next() const;
   void Clear() { events_.clear(); }
 
  private:

@@ -1,0 +1,166 @@
+// A timed run in the page on the real clock, in Debian's Chromium (headless)
+// on the local server, run by hand: the page at ?seed=N&run=M starts the run
+// at once, and a robot operator in the page's own event loop presses Enter
+// (the next step: Call CQ, the exchange, QSL and log, the fields filled as
+// the game fills them) whenever the band seems free. The band is heard on a
+// PulseAudio server of the bench's own when there is one. Figures: the
+// contest clock against the real time since the run started, at the end
+// (goal: under a second); how late each line of the incoming window is passed
+// on after its planned start, and how late the first block of each answer
+// after the player's transmission is handed to the audio worklet (goal:
+// within 50 ms); how far the player's lines are stamped behind the moment
+// they are sent; and the longest stall of the page's event loop.
+//   node web/bench/real_clock_bench.mjs build-web/page [minutes] [seed]
+// (10 minutes and seed 1 by default; under 5 minutes, the shortest run,
+// the figures are taken after that long and the run left unfinished.)
+import { loadavg } from 'node:os';
+import { launchChromium, serve } from '../tests/browser.mjs';
+import { pulseAvailable, startPulse } from '../tests/pulse-server.mjs';
+
+const [folder, minutesText = '10', seedText = '1'] = process.argv.slice(2);
+const minutes = Math.max(1, Number(minutesText) || 10);
+const seed = Number(seedText) || 1;
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+function lateness(what, values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const at = (share) => (sorted.length ? sorted[Math.floor(share * (sorted.length - 1))] : 0);
+  const over = sorted.filter((ms) => ms > 50).length;
+  return `${what}: median ${at(0.5).toFixed(1)} ms, p95 ${at(0.95).toFixed(1)} ms, ` +
+    `max ${at(1).toFixed(1)} ms, over 50 ms ${over}, count ${sorted.length}`;
+}
+
+// Runs in the page: follows the game's screen calls and plays the robot.
+function playInPage() {
+  const screen = window.tovkScreen;
+  const timing = window.tovkRunTiming;
+  const sound = window.tovkSound;
+  const bench = {
+    realStart: null, // performance.now() when the run's time was 0
+    passedLate: [], // incoming lines: passed on after their planned start
+    answerLate: [], // answers: first speech handed to the worklet after the planned start
+    playerStamped: [], // the player's lines: sent after the time they bear
+    longestStall: 0,
+    ended: null, // {real, contest} when the run ended
+    contacts: 0,
+  };
+  window.tovkBench = bench;
+  let lastIncoming = -Infinity;
+  let lastOutgoing = -Infinity;
+  let pressed = -Infinity;
+  let answer = null; // {cutAt, planned (epoch ms)} awaiting its first speech
+
+  const { appendLine, showTimedRun, hear, transmit } = screen;
+  screen.appendLine = (textWindow, text) => {
+    const t = timing();
+    const now = performance.now();
+    if (t.now > 0 && t.planned >= 0) {
+      bench.realStart = now - t.now;
+      if (textWindow === 0) bench.passedLate.push(t.now - t.planned);
+      if (textWindow === 2 && t.now >= t.planned) bench.playerStamped.push(t.now - t.planned);
+    }
+    if (textWindow === 0) lastIncoming = now;
+    if (textWindow === 2) lastOutgoing = now;
+    appendLine(textWindow, text);
+  };
+  screen.transmit = (line) => {
+    transmit(line);
+    // What was heard is cut off here; the next line heard is the answer.
+    answer = { cutAt: sound.cutAt, planned: null };
+  };
+  screen.hear = (line) => {
+    // The first line heard after the player's transmission: the answer.
+    if (answer && answer.planned === null) {
+      const t = timing();
+      answer.planned = performance.timeOrigin + performance.now() - t.now + t.planned;
+    }
+    hear(line);
+  };
+  screen.showTimedRun = (running) => {
+    if (!running && bench.realStart !== null && !bench.ended)
+      bench.ended = { real: (performance.now() - bench.realStart) / 1000, contest: timing().contest };
+    showTimedRun(running);
+  };
+
+  let lastTick = performance.now();
+  const robot = setInterval(() => {
+    const now = performance.now();
+    bench.longestStall = Math.max(bench.longestStall, now - lastTick);
+    lastTick = now;
+    if (answer?.planned && sound.speechHanded > answer.cutAt) {
+      bench.answerLate.push(sound.speechHanded - answer.planned);
+      answer = null;
+    }
+    if (bench.ended) {
+      clearInterval(robot);
+      return;
+    }
+    // A box that opened (a message) is answered at once.
+    const box = document.querySelector('dialog[data-modal] button');
+    if (box) {
+      box.click();
+      return;
+    }
+    // The band looks free: the answer has had time to come and end, or no
+    // one answered.
+    const free = now - lastIncoming > 2500 && now - lastOutgoing > (lastIncoming > lastOutgoing ? 0 : 5000);
+    if (!free || now - pressed < 400) return;
+    pressed = now;
+    document.body.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', code: 'Enter', bubbles: true }));
+  }, 20);
+}
+
+const pulse = pulseAvailable() ? await startPulse() : null;
+const { server, url } = await serve(folder);
+const browser = await launchChromium(['--autoplay-policy=no-user-gesture-required',
+  '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+  '--disable-backgrounding-occluded-windows'], pulse ? { env: pulse.env, sound: true } : {});
+try {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.on('pageerror', (error) => console.log(`page error: ${error}`));
+  await page.goto(`${url}?seed=${seed}&run=${Math.max(5, minutes)}`);
+  await page.waitForSelector('html[data-state="playable"]', { timeout: 10_000 });
+  await page.evaluate(playInPage);
+  // The sound starts on a click, once the speech worker has.
+  await page.waitForFunction(() => window.tovkSound.speechStarted || window.tovkSound.problem, { timeout: 30_000 });
+  await page.click('#section-map');
+  await page.waitForFunction(() => window.tovkSound.context?.state === 'running' || window.tovkSound.problem,
+    { timeout: 10_000 }).catch(() => {});
+  const soundState = await page.evaluate(() => window.tovkSound.problem ||
+    (window.tovkSound.context?.state === 'running' ? 'on' : 'not started'));
+
+  const started = Date.now();
+  const deadline = started + minutes * 60_000;
+  for (;;) {
+    await sleep(1000);
+    const ended = await page.evaluate(() => window.tovkBench.ended !== null);
+    if (ended || Date.now() >= deadline + 30_000) break;
+    if (minutes < 5 && Date.now() >= deadline) break;
+  }
+  const figures = await page.evaluate(() => {
+    const bench = window.tovkBench;
+    const t = window.tovkRunTiming();
+    // Not ended (a short try): the clock now.
+    const end = bench.ended ?? { real: (performance.now() - bench.realStart) / 1000, contest: t.contest };
+    const logged = document.querySelector('[role="log"][aria-label="Log"]')?.children.length ?? 0;
+    return { ...bench, end, logged };
+  });
+  // The run starts at the contest's first hour: day 18, 21:00:00.
+  const contestStart = (18 * 24 + 21) * 3600;
+  const contestSeconds = figures.end.contest - contestStart;
+  console.log(`machine load average: ${loadavg()[0].toFixed(1)} (figures grow with it)`);
+  console.log(`Timed run of ${minutes} min (seed ${seed}) in the page on the real clock, sound ${soundState}` +
+    `${pulse ? ' (a PulseAudio null sink)' : ' (no PulseAudio)'}; log window lines ${figures.logged}`);
+  console.log(`${figures.ended ? 'at the end' : 'after the time'}: contest clock ${contestSeconds} s, real time ` +
+    `${figures.end.real.toFixed(3)} s since the run started: ${(figures.end.real - contestSeconds).toFixed(3)} s apart` +
+    ' (goal: under 1 s)');
+  console.log(lateness('incoming lines passed on after their planned start', figures.passedLate));
+  console.log(lateness('answers\' first speech handed to the worklet after the planned start', figures.answerLate));
+  console.log(lateness('the player\'s lines sent after the time they bear', figures.playerStamped));
+  console.log(`longest stall of the page's event loop (a 20 ms timer): ${figures.longestStall.toFixed(1)} ms`);
+} finally {
+  await browser.close();
+  server.kill();
+  pulse?.stop();
+}
