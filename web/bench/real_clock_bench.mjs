@@ -41,16 +41,25 @@ function playInPage() {
     answerLate: [], // answers: first speech handed to the worklet after the planned start
     playerStamped: [], // the player's lines: sent after the time they bear
     longestStall: 0,
+    stallAt: 0, // the run's seconds when it came
     ended: null, // {real, contest} when the run ended
-    contacts: 0,
+    answerLines: [], // the answers' planned lines, made again at the end
+    qsoNumber: '', // the QSO number box: the next contact's serial
   };
   window.tovkBench = bench;
   let lastIncoming = -Infinity;
   let lastOutgoing = -Infinity;
+  // Until then a station is still talking, by its line's length: a callsign
+  // is spelled, figures are said one by one.
+  let talkingUntil = -Infinity;
   let pressed = -Infinity;
   let answer = null; // {cutAt, planned (epoch ms)} awaiting its first speech
 
-  const { appendLine, showTimedRun, hear, transmit } = screen;
+  const { appendLine, showTimedRun, hear, transmit, setQsoNumber } = screen;
+  screen.setQsoNumber = (text) => {
+    bench.qsoNumber = text;
+    setQsoNumber(text);
+  };
   screen.appendLine = (textWindow, text) => {
     const t = timing();
     const now = performance.now();
@@ -59,7 +68,10 @@ function playInPage() {
       if (textWindow === 0) bench.passedLate.push(t.now - t.planned);
       if (textWindow === 2 && t.now >= t.planned) bench.playerStamped.push(t.now - t.planned);
     }
-    if (textWindow === 0) lastIncoming = now;
+    if (textWindow === 0) {
+      lastIncoming = now;
+      talkingUntil = Math.max(talkingUntil, now + 800 + 420 * text.replace(/\s/g, '').length);
+    }
     if (textWindow === 2) lastOutgoing = now;
     appendLine(textWindow, text);
   };
@@ -73,6 +85,7 @@ function playInPage() {
     if (answer && answer.planned === null) {
       const t = timing();
       answer.planned = performance.timeOrigin + performance.now() - t.now + t.planned;
+      bench.answerLines.push(line);
     }
     hear(line);
   };
@@ -85,7 +98,10 @@ function playInPage() {
   let lastTick = performance.now();
   const robot = setInterval(() => {
     const now = performance.now();
-    bench.longestStall = Math.max(bench.longestStall, now - lastTick);
+    if (now - lastTick > bench.longestStall && bench.realStart !== null) {
+      bench.longestStall = now - lastTick;
+      bench.stallAt = (now - bench.realStart) / 1000;
+    }
     lastTick = now;
     if (answer?.planned && sound.speechHanded > answer.cutAt) {
       bench.answerLate.push(sound.speechHanded - answer.planned);
@@ -101,9 +117,8 @@ function playInPage() {
       box.click();
       return;
     }
-    // The band looks free: the answer has had time to come and end, or no
-    // one answered.
-    const free = now - lastIncoming > 2500 && now - lastOutgoing > (lastIncoming > lastOutgoing ? 0 : 5000);
+    // The band looks free: the answer has come and ended, or no one answered.
+    const free = now > talkingUntil && (lastIncoming > lastOutgoing || now - lastOutgoing > 6000);
     if (!free || now - pressed < 400) return;
     pressed = now;
     document.body.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', code: 'Enter', bubbles: true }));
@@ -146,19 +161,42 @@ try {
     const logged = document.querySelector('[role="log"][aria-label="Log"]')?.children.length ?? 0;
     return { ...bench, end, logged };
   });
+  // How long the speech worker takes to make an answer's whole line, which
+  // it hands on only once made: the answers' lines made again, one by one.
+  const making = await page.evaluate(async (lines) => {
+    const { speech, settings } = window.tovkSound;
+    const took = [];
+    for (const line of lines) {
+      const asked = performance.now();
+      await new Promise((answer) => {
+        const heard = ({ data }) => {
+          if (!data.measured) return;
+          speech.removeEventListener('message', heard);
+          answer();
+        };
+        speech.addEventListener('message', heard);
+        speech.postMessage({ measure: { lines: [line], settings, rounds: 1 } });
+      });
+      took.push(performance.now() - asked);
+    }
+    return took;
+  }, figures.answerLines.slice(0, 40));
   // The run starts at the contest's first hour: day 18, 21:00:00.
   const contestStart = (18 * 24 + 21) * 3600;
   const contestSeconds = figures.end.contest - contestStart;
   console.log(`machine load average: ${loadavg()[0].toFixed(1)} (figures grow with it)`);
   console.log(`Timed run of ${minutes} min (seed ${seed}) in the page on the real clock, sound ${soundState}` +
-    `${pulse ? ' (a PulseAudio null sink)' : ' (no PulseAudio)'}; log window lines ${figures.logged}`);
+    `${pulse ? ' (a PulseAudio null sink)' : ' (no PulseAudio)'}; QSO number box at the end ` +
+    `"${figures.qsoNumber}", log window lines ${figures.logged}`);
   console.log(`${figures.ended ? 'at the end' : 'after the time'}: contest clock ${contestSeconds} s, real time ` +
     `${figures.end.real.toFixed(3)} s since the run started: ${(figures.end.real - contestSeconds).toFixed(3)} s apart` +
     ' (goal: under 1 s)');
   console.log(lateness('incoming lines passed on after their planned start', figures.passedLate));
   console.log(lateness('answers\' first speech handed to the worklet after the planned start', figures.answerLate));
+  console.log(lateness('  the speech worker making an answer\'s whole line (made again after the run)', making));
   console.log(lateness('the player\'s lines sent after the time they bear', figures.playerStamped));
-  console.log(`longest stall of the page's event loop (a 20 ms timer): ${figures.longestStall.toFixed(1)} ms`);
+  console.log(`longest stall of the page's event loop (a 20 ms timer): ${figures.longestStall.toFixed(1)} ms` +
+    ` at ${figures.stallAt.toFixed(1)} s into the run`);
 } finally {
   await browser.close();
   server.kill();
