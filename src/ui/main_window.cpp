@@ -255,8 +255,9 @@ void MainWindow::ConnectControls() {
   connect(&autoCqTimer_, &QTimer::timeout, this, [this] { session_.Tick(); });
   const auto advanceTime = [this] {
     session_.AdvanceTime();
+    // An event already due waits for the next reading: a box is open.
     const std::optional<std::chrono::milliseconds> next = session_.UntilNextEvent();
-    if (next && *next < std::chrono::milliseconds(runTimer_.interval()))
+    if (next && next->count() > 0 && *next < std::chrono::milliseconds(runTimer_.interval()))
       runEventTimer_.start(*next);
   };
   connect(&runTimer_, &QTimer::timeout, this, advanceTime);

@@ -80,7 +80,8 @@ export class RunClock {
 
   advance() {
     this.calls.call('tovk_advance_time', 'number').then((untilNext) => {
-      if (this.timer === null || untilNext === undefined || untilNext < 0 || untilNext >= readEveryMs) return;
+      // An event already due waits for the next reading.
+      if (this.timer === null || !(untilNext > 0 && untilNext < readEveryMs)) return;
       clearTimeout(this.eventTimer);
       this.eventTimer = setTimeout(() => this.advance(), untilNext);
     });
