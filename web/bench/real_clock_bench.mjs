@@ -39,21 +39,29 @@ function playInPage() {
     realStart: null, // performance.now() when the run's time was 0
     passedLate: [], // incoming lines: passed on after their planned start
     answerLate: [], // answers: first speech handed to the worklet after the planned start
+    answerHeardOf: [], // and the band worker's word of it come back to the page's thread
     playerStamped: [], // the player's lines: sent after the time they bear
     longestStall: 0,
     stallAt: 0, // the run's seconds when it came
     ended: null, // {real, contest} when the run ended
     answerLines: [], // the answers' planned lines, made again at the end
     qsoNumber: '', // the QSO number box: the next contact's serial
+    trace: [], // every line with the run's time it came at (REAL_CLOCK_TRACE set)
   };
   window.tovkBench = bench;
   let lastIncoming = -Infinity;
   let lastOutgoing = -Infinity;
-  // Until then a station is still talking, by its line's length: a callsign
-  // is spelled, figures are said one by one.
+  // Until then a station is still talking, by its line's letters and figures
+  // (a callsign is spelled, figures are said one by one; static is not).
   let talkingUntil = -Infinity;
   let pressed = -Infinity;
   let answer = null; // {cutAt, planned (epoch ms)} awaiting its first speech
+  // The band worker's time stamp is its own clock's; when its word arrives
+  // here is this thread's, an upper bound free of the two clocks' offset.
+  let handedArrived = 0;
+  sound.band?.addEventListener('message', ({ data }) => {
+    if (data.speechHanded) handedArrived = performance.timeOrigin + performance.now();
+  });
 
   const { appendLine, showTimedRun, hear, transmit, setQsoNumber } = screen;
   screen.setQsoNumber = (text) => {
@@ -68,9 +76,10 @@ function playInPage() {
       if (textWindow === 0) bench.passedLate.push(t.now - t.planned);
       if (textWindow === 2 && t.now >= t.planned) bench.playerStamped.push(t.now - t.planned);
     }
+    bench.trace.push(`${(t.now / 1000).toFixed(2)} ${['in ', 'log', 'out'][textWindow]} ${text}`);
     if (textWindow === 0) {
       lastIncoming = now;
-      talkingUntil = Math.max(talkingUntil, now + 800 + 420 * text.replace(/\s/g, '').length);
+      talkingUntil = Math.max(talkingUntil, now + 800 + 300 * text.replace(/[^A-Za-z0-9]/g, '').length);
     }
     if (textWindow === 2) lastOutgoing = now;
     appendLine(textWindow, text);
@@ -105,6 +114,7 @@ function playInPage() {
     lastTick = now;
     if (answer?.planned && sound.speechHanded > answer.cutAt) {
       bench.answerLate.push(sound.speechHanded - answer.planned);
+      bench.answerHeardOf.push(handedArrived - answer.planned);
       answer = null;
     }
     if (bench.ended) {
@@ -118,7 +128,7 @@ function playInPage() {
       return;
     }
     // The band looks free: the answer has come and ended, or no one answered.
-    const free = now > talkingUntil && (lastIncoming > lastOutgoing || now - lastOutgoing > 6000);
+    const free = now > talkingUntil && (lastIncoming > lastOutgoing || now - lastOutgoing > 8000);
     if (!free || now - pressed < 400) return;
     pressed = now;
     document.body.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', code: 'Enter', bubbles: true }));
@@ -184,6 +194,7 @@ try {
   // The run starts at the contest's first hour: day 18, 21:00:00.
   const contestStart = (18 * 24 + 21) * 3600;
   const contestSeconds = figures.end.contest - contestStart;
+  if (process.env.REAL_CLOCK_TRACE) console.log(figures.trace.join('\n'));
   console.log(`machine load average: ${loadavg()[0].toFixed(1)} (figures grow with it)`);
   console.log(`Timed run of ${minutes} min (seed ${seed}) in the page on the real clock, sound ${soundState}` +
     `${pulse ? ' (a PulseAudio null sink)' : ' (no PulseAudio)'}; QSO number box at the end ` +
@@ -193,6 +204,7 @@ try {
     ' (goal: under 1 s)');
   console.log(lateness('incoming lines passed on after their planned start', figures.passedLate));
   console.log(lateness('answers\' first speech handed to the worklet after the planned start', figures.answerLate));
+  console.log(lateness('  the band worker\'s word of it arriving on the page\'s thread', figures.answerHeardOf));
   console.log(lateness('  the speech worker making an answer\'s whole line (made again after the run)', making));
   console.log(lateness('the player\'s lines sent after the time they bear', figures.playerStamped));
   console.log(`longest stall of the page's event loop (a 20 ms timer): ${figures.longestStall.toFixed(1)} ms` +
