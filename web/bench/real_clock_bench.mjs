@@ -40,6 +40,7 @@ function playInPage() {
     passedLate: [], // incoming lines: passed on after their planned start
     answerLate: [], // answers: first speech handed to the worklet after the planned start
     answerHeardOf: [], // and the band worker's word of it come back to the page's thread
+    answerMade: [], // the speech worker done making the answer's line, after its planned start
     playerStamped: [], // the player's lines: sent after the time they bear
     longestStall: 0,
     stallAt: 0, // the run's seconds when it came
@@ -59,8 +60,11 @@ function playInPage() {
   // The band worker's time stamp is its own clock's; when its word arrives
   // here is this thread's, an upper bound free of the two clocks' offset.
   let handedArrived = 0;
+  let madeAt = 0;
   sound.band?.addEventListener('message', ({ data }) => {
-    if (data.speechHanded) handedArrived = performance.timeOrigin + performance.now();
+    if (!data.speechHanded) return;
+    handedArrived = performance.timeOrigin + performance.now();
+    madeAt = data.made ?? 0;
   });
 
   const { appendLine, showTimedRun, hear, transmit, setQsoNumber } = screen;
@@ -115,6 +119,7 @@ function playInPage() {
     if (answer?.planned && sound.speechHanded > answer.cutAt) {
       bench.answerLate.push(sound.speechHanded - answer.planned);
       bench.answerHeardOf.push(handedArrived - answer.planned);
+      bench.answerMade.push(madeAt - answer.planned);
       answer = null;
     }
     if (bench.ended) {
@@ -205,6 +210,7 @@ try {
   console.log(lateness('incoming lines passed on after their planned start', figures.passedLate));
   console.log(lateness('answers\' first speech handed to the worklet after the planned start', figures.answerLate));
   console.log(lateness('  the band worker\'s word of it arriving on the page\'s thread', figures.answerHeardOf));
+  console.log(lateness('  the speech worker done making the answer\'s line', figures.answerMade));
   console.log(lateness('  the speech worker making an answer\'s whole line (made again after the run)', making));
   console.log(lateness('the player\'s lines sent after the time they bear', figures.playerStamped));
   console.log(`longest stall of the page's event loop (a 20 ms timer): ${figures.longestStall.toFixed(1)} ms` +
