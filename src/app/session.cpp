@@ -38,7 +38,10 @@ Session::Session(FrontEnd& frontEnd, RandomSource& random, SessionSetup setup)
       time_(setup_.timeSource != nullptr ? *setup_.timeSource : steadyTime_),
       onAir_(
           setup_.airtime != nullptr ? *setup_.airtime : estimatedAirtime_,
-          [this](const OnTheAir::Line& line) { screen_.Deliver(line); },
+          [this](const OnTheAir::Line& line) {
+            linePlanned_ = line.start;
+            screen_.Deliver(line);
+          },
           [this](std::chrono::milliseconds at) {
             if (run_)
               run_->schedule.Add(at, [this, at] {
@@ -95,6 +98,9 @@ bool Session::IsEnabled(Command command) const {
 }
 
 bool Session::Run(Command command, const CommandInput& input) {
+  // In a timed run the command acts at the run's time now, after what fell
+  // due before it: between two readings of the clock the run's time lags.
+  AdvanceTime();
   if (!IsEnabled(command)) return false;
   // The player is back: a run paused while the machine slept goes on.
   if (RunPaused()) ResumeRun();

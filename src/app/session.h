@@ -122,6 +122,12 @@ class Session final : public SettingsEditor {
   // letting time pass. A jump of the real clock (the machine slept) pauses
   // the run instead of counting.
   void AdvanceTime();
+  // How long from the run's time now until its next timed event (a station
+  // starting its line, the band looked at again, the run's end) falls due;
+  // none outside a run or while it is paused. A front-end that reads the
+  // clock every few hundredths of a second calls AdvanceTime again then, so
+  // a line starts on its time rather than at the next reading.
+  std::optional<std::chrono::milliseconds> UntilNextEvent() const;
   // The page was hidden: the run stops counting until it is shown again.
   void PauseRun();
   void ResumeRun();
@@ -138,6 +144,12 @@ class Session final : public SettingsEditor {
   std::chrono::milliseconds PlayerAirtimeLeft() const;
   // The band of the timed run, for what the tests and benchmarks look at.
   const OnTheAir& Band() const { return onAir_; }
+  // How closely a run on the real clock keeps time: the run's time now, read
+  // from the time source without moving the run on (pauses left out; 0
+  // outside a run), and the time of the run the line being passed on to the
+  // front-end (or the last one passed on) was to start at.
+  std::chrono::milliseconds RunTimeNow() const;
+  std::optional<std::chrono::milliseconds> LinePlannedStart() const { return linePlanned_; }
 
   // The lines heard but, copying by ear, not yet shown.
   const std::vector<HiddenLine>& HiddenLines() const { return screen_.Hidden(); }
@@ -173,7 +185,8 @@ class Session final : public SettingsEditor {
   std::optional<TimedRunSummary> lastRun_;  // the run this game was played as
   int runNoteCheckpoints_ = -1;             // the checkpoints the note was written at
   bool advancing_ = false;
-  std::optional<std::chrono::milliseconds> watching_;  // when the band is next looked at
+  std::optional<std::chrono::milliseconds> watching_;     // when the band is next looked at
+  std::optional<std::chrono::milliseconds> linePlanned_;  // the planned start of the line passed on
   EstimatedAirtime estimatedAirtime_;
   OnTheAir onAir_;
 };

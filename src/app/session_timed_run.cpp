@@ -169,6 +169,7 @@ void Session::CatchUpRunTime() {
   if (run_->paused) return;
   advancing_ = true;
   const milliseconds target = std::min(run_->played + gap, run_->length);
+  run_->readTo = target;
   while (run_ && !ended_) {
     std::optional<RunSchedule::Due> due = run_->schedule.TakeDue(target);
     if (!due) break;
@@ -205,6 +206,22 @@ void Session::ResumeRun() {
 
 std::vector<PracticeRun> Session::TimedRunHistory() const {
   return TimedRunsOf(ReadPracticeHistory(PracticeHistoryFile(game_), SIZE_MAX));
+}
+
+milliseconds Session::RunTimeNow() const {
+  if (!run_) return milliseconds(0);
+  // While the events of a reading happen the run's time stands at each in
+  // turn; the reading itself has come further.
+  const milliseconds read = std::max(run_->played, run_->readTo) + run_->waiting;
+  if (run_->paused) return read;
+  return read + (time_.Now() - run_->lastReading);
+}
+
+std::optional<milliseconds> Session::UntilNextEvent() const {
+  if (!run_ || run_->paused) return std::nullopt;
+  const std::optional<milliseconds> next = run_->schedule.Next();
+  if (!next) return std::nullopt;
+  return std::max(*next - RunTimeNow(), milliseconds(0));
 }
 
 int Session::RunSecondsLeft() const {

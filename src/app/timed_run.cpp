@@ -57,6 +57,14 @@ std::optional<RunSchedule::Due> RunSchedule::TakeDue(std::chrono::milliseconds u
   return due;
 }
 
+std::optional<std::chrono::milliseconds> RunSchedule::Next() const {
+  std::optional<std::chrono::milliseconds> next;
+  for (const Entry& entry : events_) {
+    if (!next || entry.at < *next) next = entry.at;
+  }
+  return next;
+}
+
 int RunRate(int contacts, int secondsPlayed) {
   if (secondsPlayed <= 0) return 0;
   return static_cast<int>((static_cast<long long>(contacts) * 3600 * 2 + secondsPlayed) /

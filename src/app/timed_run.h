@@ -72,6 +72,8 @@ class RunSchedule {
     Event event;
   };
   std::optional<Due> TakeDue(std::chrono::milliseconds upTo);
+  // When the earliest event falls due; none when nothing is scheduled.
+  std::optional<std::chrono::milliseconds> Next() const;
   void Clear() { events_.clear(); }
 
  private:
@@ -91,6 +93,7 @@ struct TimedRun {
   std::chrono::milliseconds length{0};
   std::chrono::milliseconds played{0};       // the run's time so far, pauses left out
   std::chrono::milliseconds lastReading{0};  // the time source when last read
+  std::chrono::milliseconds readTo{0};       // the run's time at that reading, being caught up
   std::chrono::milliseconds waiting{0};      // read while an action ran, not yet counted
   int secondsOnClock = 0;                    // whole seconds the contest clock has moved
   bool paused = false;

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <chrono>
+#include <optional>
 #include <utility>
 
 #include "audio/airtime.h"
@@ -82,8 +84,11 @@ MainWindow::MainWindow(const WindowSetup& setup, RandomSource& random, QWidget* 
   BuildLayout();
   ConnectControls();
   autoCqTimer_.setInterval(1000);
-  // A station's line starts within a few hundredths of a second of its time.
+  // A station's line starts within a few hundredths of a second of its time,
+  // or on its time when it falls due between two readings.
   runTimer_.setInterval(40);
+  runEventTimer_.setSingleShot(true);
+  runEventTimer_.setTimerType(Qt::PreciseTimer);
   timedRunDialog_ = [](const TimedRunOffer& offer, QWidget* parent) {
     return tovk::ui::AskTimedRun(offer, parent);
   };
@@ -248,7 +253,15 @@ void MainWindow::ConnectControls() {
           [this](int) { RunCommand(Command::ClickSectionMap); });
   connect(notebook_, &QTabWidget::currentChanged, this, &MainWindow::NotebookPageChosen);
   connect(&autoCqTimer_, &QTimer::timeout, this, [this] { session_.Tick(); });
-  connect(&runTimer_, &QTimer::timeout, this, [this] { session_.AdvanceTime(); });
+  const auto advanceTime = [this] {
+    session_.AdvanceTime();
+    // An event already due waits for the next reading: a box is open.
+    const std::optional<std::chrono::milliseconds> next = session_.UntilNextEvent();
+    if (next && next->count() > 0 && *next < std::chrono::milliseconds(runTimer_.interval()))
+      runEventTimer_.start(*next);
+  };
+  connect(&runTimer_, &QTimer::timeout, this, advanceTime);
+  connect(&runEventTimer_, &QTimer::timeout, this, advanceTime);
   // The window's child: the keys work wherever the focus is.
   new KeyMap(*this, [this](const KeyChord& chord, QWidget* control) { PressKey(chord, control); });
 }

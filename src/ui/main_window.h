@@ -169,8 +169,10 @@ class MainWindow : public QMainWindow, public FrontEnd {
   std::array<TextWindowView*, kTextWindowCount> windowViews_{};
   std::array<QGroupBox*, kTextWindowCount> windowGroups_{};
   QTimer autoCqTimer_;
-  // While a timed run is on: the run's time is read a few times a second.
+  // While a timed run is on: the run's time is read every few hundredths of
+  // a second, and once more when an event falls due before the next reading.
   QTimer runTimer_;
+  QTimer runEventTimer_;
   TimedRunAsker timedRunDialog_;
 
   SettingsDialogRunner settingsDialog_;

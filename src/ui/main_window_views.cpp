@@ -33,6 +33,7 @@ void MainWindow::ShowTimedRun(bool running) {
     return;
   }
   runTimer_.stop();
+  runEventTimer_.stop();
 }
 
 void MainWindow::ShowHelp(HelpTopic topic) {

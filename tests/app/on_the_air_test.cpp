@@ -148,6 +148,36 @@ TEST_F(BandInARunTest, aWaitingStationSaysItsLineAgainThreeTimesThenLeavesUnless
   EXPECT_EQ(g.pile.gaveUp, before);
 }
 
+TEST_F(BandInARunTest, aLineKnowsWhenItWasToStartAndIsPassedOnAtTheTimeTheClockWasRead) {
+  auto session = RunStarted();
+  milliseconds heardAt{-1};
+  screen.onHeard = [&] { heardAt = session->RunTimeNow(); };
+  StationWaits(*session, "QSL?");  // to start a second after the player's last line
+  EXPECT_EQ(session->UntilNextEvent(), milliseconds(1000));
+  time.Pass(milliseconds(1030));
+  EXPECT_EQ(session->RunTimeNow(), milliseconds(1030));   // read, the run not moved on
+  EXPECT_EQ(session->UntilNextEvent(), milliseconds(0));  // overdue
+  EXPECT_EQ(Heard("QSL?"), 0u);
+  session->AdvanceTime();
+  EXPECT_EQ(Heard("QSL?"), 1u);
+  EXPECT_EQ(session->LinePlannedStart(), milliseconds(1000));
+  // Passed on 30 ms late: the reading's time, not the line's own.
+  EXPECT_EQ(heardAt, milliseconds(1030));
+  EXPECT_EQ(session->RunTimeNow(), milliseconds(1030));
+}
+
+TEST_F(BandInARunTest, aCommandBetweenTwoReadingsOfTheClockActsAtTheRunsTimeNow) {
+  auto session = RunStarted();
+  StationWaits(*session, "QSL?");  // to start at 1 s
+  time.Pass(milliseconds(1500));   // and the front-end has not read the clock since
+  session->Run(Command::Repeat);
+  // The station's line came first; the player's bears the time he sent it.
+  EXPECT_EQ(Heard("QSL?"), 1u);
+  EXPECT_EQ(screen.transmitted.back(), "AGN");
+  EXPECT_EQ(session->LinePlannedStart(), milliseconds(1500));
+  EXPECT_EQ(session->Band().LostToPlayer(), 0);
+}
+
 TEST_F(BandInARunTest, aWaitingStationWithNothingToSayAgainLeavesTheBandQuiet) {
   auto session = RunStarted();
   Game& g = session->game();

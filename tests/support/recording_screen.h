@@ -43,6 +43,7 @@ class RecordingScreen : public FrontEnd {
   void HearTransmission(const Transmission& transmission, const std::string& shown) override {
     heard.push_back(TextOf(transmission));
     AppendLine(TextWindow::Incoming, shown);
+    if (onHeard) onHeard();
   }
   void Transmit(const Transmission& transmission, const std::string& line) override {
     transmitted.push_back(TextOf(transmission));
@@ -64,6 +65,8 @@ class RecordingScreen : public FrontEnd {
   bool defaultAnswer = false;
   std::deque<std::optional<std::string>> files;
   std::function<void(SettingsPage)> settingsDialog;
+  // Called as each line is heard, for what a test reads at that moment.
+  std::function<void()> onHeard;
 
   std::vector<ResultsSummary> results;  // every results summary shown
   std::vector<LogCheck> logChecks;      // and its log check

@@ -9,11 +9,15 @@
 //   tovk_offer_recovery()             once the page is on the screen
 //   tovk_run, tovk_press_key, tovk_tick, tovk_notebook_page: the player
 //   tovk_timed_run(minutes, seed)     ?seed=N&run=M: that timed run at once
-//   tovk_advance_time()               a timed run's clock, read often
+//   tovk_advance_time()               a timed run's clock, read often; the
+//                                     milliseconds until its next event
 //   tovk_pause_run(), tovk_resume_run()  the page hidden and shown again
+//   tovk_run_time_now(), tovk_line_planned_start(), tovk_contest_seconds():
+//                                     how closely a timed run keeps time
 #include <emscripten/emscripten.h>
 
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -145,8 +149,13 @@ EMSCRIPTEN_KEEPALIVE void tovk_timed_run(int minutes, const char* seed) {
   page->session.Run(tovk::Command::TimedRun, input);
 }
 
-EMSCRIPTEN_KEEPALIVE void tovk_advance_time() {
-  if (page) page->session.AdvanceTime();
+// The milliseconds until the run's next timed event (-1: none), so the page
+// reads the clock again then if that comes before its next reading.
+EMSCRIPTEN_KEEPALIVE double tovk_advance_time() {
+  if (!page) return -1;
+  page->session.AdvanceTime();
+  const std::optional<std::chrono::milliseconds> next = page->session.UntilNextEvent();
+  return next ? static_cast<double>(next->count()) : -1;
 }
 
 EMSCRIPTEN_KEEPALIVE void tovk_pause_run() {
@@ -160,6 +169,25 @@ EMSCRIPTEN_KEEPALIVE void tovk_resume_run() {
 // Whole seconds left in the timed run; 0 outside one.
 EMSCRIPTEN_KEEPALIVE int tovk_run_left() {
   return page ? page->session.RunSecondsLeft() : 0;
+}
+
+// How closely a timed run keeps the real clock, read as a line is passed on
+// to the page (the benchmark does): the run's time now and the time of the
+// run the line was to start at, in milliseconds (-1: no line yet), and the
+// contest clock in seconds from day 18, 00:00.
+EMSCRIPTEN_KEEPALIVE double tovk_run_time_now() {
+  return page ? static_cast<double>(page->session.RunTimeNow().count()) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE double tovk_line_planned_start() {
+  if (!page || !page->session.LinePlannedStart()) return -1;
+  return static_cast<double>(page->session.LinePlannedStart()->count());
+}
+
+EMSCRIPTEN_KEEPALIVE double tovk_contest_seconds() {
+  if (!page) return 0;
+  const tovk::ContestClock& c = page->session.game().clock;
+  return ((c.Day * 24.0 + c.Hour) * 60 + c.Minute) * 60 + c.Second;
 }
 
 // 1 once the quit flow has ended the game.

@@ -4,8 +4,9 @@
 // audio worklet a short lead ahead of what is heard. A transmission of the
 // player's stops what is being heard at once, what the worklet holds too.
 // Messages in: {prepare: {seed, settings, speech port}}, then {worklet:
-// port} once the audio starts, {settings}, {cut: generation}. Out: {speechHanded: time} when the first
-// block of a line's speech is handed to the worklet, {problem: text}.
+// port} once the audio starts, {settings}, {cut: generation}. Out: {speechHanded: time, made: time}
+// when the first block of a line's speech is handed to the worklet (and when
+// the speech worker had made the last line queued), {problem: text}.
 import createSound from '../tovk-sound.js';
 
 // How far ahead of what is heard the band is handed over, and in what
@@ -19,6 +20,7 @@ let generation = 0;
 let sent = 0; // samples handed to the worklet so far
 let played = 0; // samples the worklet has played (or dropped) so far
 let speaking = false; // the last block handed held speech
+let made = 0; // when the speech worker made the last line queued
 
 function topUp() {
   if (!sound || !worklet) return;
@@ -28,7 +30,7 @@ function topUp() {
     const samples = sound.HEAP16.slice(at, at + blockSamples);
     worklet.postMessage({ samples, first: sent }, [samples.buffer]);
     sent += blockSamples;
-    if (speech && !speaking) postMessage({ speechHanded: performance.timeOrigin + performance.now() });
+    if (speech && !speaking) postMessage({ speechHanded: performance.timeOrigin + performance.now(), made });
     speaking = speech;
   }
 }
@@ -46,8 +48,9 @@ function startNow() {
 
 // `over`: the samples after the line before began that this one starts, a
 // pile-up's caller or a neighbour heard over it; -1 for a line after it.
-function queue({ signal, over, generation: said }) {
+function queue({ signal, over, generation: said, made: madeAt }) {
   if (said !== generation || !sound) return;
+  made = madeAt;
   const at = sound._tovk_band_signal(signal.length) >> 2;
   sound.HEAPF32.set(signal, at);
   if (over >= 0) sound._tovk_band_queue_over(over);

@@ -79,6 +79,14 @@ async function start() {
   const views = new Views(tables);
   const sound = new PageSound(document.getElementById('sound-line'));
   window.tovkSound = sound; // for the tests and the benchmark
+  // For the benchmark: the game's screen, whose calls it follows, and how
+  // closely a timed run keeps time, read as the run's lines come.
+  window.tovkScreen = page;
+  window.tovkRunTiming = () => ({
+    now: game._tovk_run_time_now(),
+    planned: game._tovk_line_planned_start(),
+    contest: game._tovk_contest_seconds(),
+  });
   const settings = new SettingsDialog(tables, {
     isOwn: () => storage.has('TOVK.SS'),
     keep: (bytes) => storage.put('TOVK.SS', bytes),

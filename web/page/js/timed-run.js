@@ -51,11 +51,16 @@ export function askTimedRun(offer) {
   });
 }
 
+// Often enough that a station's line starts close to its time; one due
+// between two readings has the clock read again at its time.
+const readEveryMs = 40;
+
 // The run's clock while a run is on, and the page's visibility.
 export class RunClock {
   constructor(calls) {
     this.calls = calls;
     this.timer = null;
+    this.eventTimer = null;
     document.addEventListener('visibilitychange', () => {
       if (this.timer === null) return;
       this.calls.call(document.hidden ? 'tovk_pause_run' : 'tovk_resume_run', null);
@@ -66,10 +71,19 @@ export class RunClock {
     if (running === (this.timer !== null)) return;
     if (!running) {
       clearInterval(this.timer);
+      clearTimeout(this.eventTimer);
       this.timer = null;
       return;
     }
-    // Often enough that a station's line starts close to its time.
-    this.timer = setInterval(() => this.calls.call('tovk_advance_time', null), 40);
+    this.timer = setInterval(() => this.advance(), readEveryMs);
+  }
+
+  advance() {
+    this.calls.call('tovk_advance_time', 'number').then((untilNext) => {
+      // An event already due waits for the next reading.
+      if (this.timer === null || !(untilNext > 0 && untilNext < readEveryMs)) return;
+      clearTimeout(this.eventTimer);
+      this.eventTimer = setTimeout(() => this.advance(), untilNext);
+    });
   }
 }
