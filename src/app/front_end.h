@@ -50,6 +50,11 @@ class FrontEnd : public Screen {
   virtual void HearTransmission(const Transmission& /*said*/, const std::string& shown) {
     AppendLine(TextWindow::Incoming, shown);
   }
+  // Another station will say `said` shortly (a timed run holds each line
+  // until its sender starts): a front-end may make its sound ready, to play
+  // when HearTransmission comes with the same record. It may never come (the
+  // player's transmission lost it).
+  virtual void TransmissionComing(const Transmission& /*said*/) {}
   // The player transmits `said`, shown as `line`: what is being heard stops.
   virtual void Transmit(const Transmission& /*said*/, const std::string& line) {
     AppendLine(TextWindow::Outgoing, line);

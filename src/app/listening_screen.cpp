@@ -28,7 +28,12 @@ void ListeningScreen::Say(TextWindow textWindow, const Transmission& said,
     AppendLine(textWindow, line);
     return;
   }
-  if (Holding()) return onAir_->Say(now_(), textWindow, said, line, *game_, contactsEnded_);
+  if (Holding()) {
+    // A station's line that waits for its sender: the sound may make it ready.
+    if (onAir_->Say(now_(), textWindow, said, line, *game_, contactsEnded_))
+      frontEnd_.TransmissionComing(said);
+    return;
+  }
   PassOn(textWindow, said, line);
 }
 

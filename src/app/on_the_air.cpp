@@ -45,7 +45,7 @@ void OnTheAir::Stop() {
   waiting_.clear();
 }
 
-void OnTheAir::Say(Time now, TextWindow window, const Transmission& said, const std::string& text,
+bool OnTheAir::Say(Time now, TextWindow window, const Transmission& said, const std::string& text,
                    const GameState& g, int contact) {
   const std::size_t number = taken_++;
   const Time airtime = Millis(meter_->Seconds(said, g));
@@ -68,7 +68,7 @@ void OnTheAir::Say(Time now, TextWindow window, const Transmission& said, const 
     afterPlayer_ = taken_;
     Recount();
     deliver_(line);
-    return;
+    return false;
   }
   const double delay = meter_->ReplyDelay(said.sender);
   if (said.overlapsPrevious && number > 0) {
@@ -80,11 +80,15 @@ void OnTheAir::Say(Time now, TextWindow window, const Transmission& said, const 
   lastStart_ = line.start;
   stationsUntil_ = std::max(stationsUntil_, line.end);
   quietFrom_ = std::max(quietFrom_, line.end);
-  if (line.start <= now && waiting_.empty()) return Pass(line);
+  if (line.start <= now && waiting_.empty()) {
+    Pass(line);
+    return false;
+  }
   waiting_.push_back({number, std::move(line)});
   std::stable_sort(waiting_.begin(), waiting_.end(),
                    [](const Waiting& a, const Waiting& b) { return a.line.start < b.line.start; });
   wake_(waiting_.back().line.start);
+  return true;
 }
 
 void OnTheAir::Notice(Time now, const std::string& text) {

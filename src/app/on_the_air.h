@@ -53,7 +53,8 @@ class OnTheAir {
 
   // The game says `said` at `now`: the player's line goes out at once (once
   // his previous one has ended), another station's when its sender starts.
-  void Say(Time now, TextWindow window, const Transmission& said, const std::string& text,
+  // True when the line waits for its time.
+  bool Say(Time now, TextWindow window, const Transmission& said, const std::string& text,
            const GameState& g, int contact = 0);
   // One of the game's notices in the incoming window: after the lines before it.
   void Notice(Time now, const std::string& text);

@@ -87,6 +87,8 @@ struct Transmission {
   // less); 0 for every other transmission, heard at the strength of its path.
   int sUnits = 0;
 
+  friend bool operator==(const Transmission&, const Transmission&) = default;
+
   // Adds a part heard in the clear: after a blank, at the start glued.
   Transmission& Add(SaidKind kind, std::string text);
   Transmission& Add(SaidKind kind, std::string text, Gap gap);

@@ -121,6 +121,7 @@ TEST_F(BandInARunTest, aWaitingStationSaysItsLineAgainThreeTimesThenLeavesUnless
   auto session = RunStarted();
   Game& g = session->game();
   StationWaits(*session, "QSL?");
+  EXPECT_EQ(screen.coming, std::vector<std::string>{"QSL?"});  // its sound may be made ready
   // Said a second after the player's last line (the run's start), over at
   // 3 s; again after each 5 s of silence; gone 5 s after the third repeat.
   struct Row {

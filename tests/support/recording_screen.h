@@ -45,6 +45,9 @@ class RecordingScreen : public FrontEnd {
     AppendLine(TextWindow::Incoming, shown);
     if (onHeard) onHeard();
   }
+  void TransmissionComing(const Transmission& transmission) override {
+    coming.push_back(TextOf(transmission));
+  }
   void Transmit(const Transmission& transmission, const std::string& line) override {
     transmitted.push_back(TextOf(transmission));
     AppendLine(TextWindow::Outgoing, line);
@@ -72,6 +75,7 @@ class RecordingScreen : public FrontEnd {
   std::vector<LogCheck> logChecks;      // and its log check
   std::vector<HiddenLine> revealed;     // every line shown at a contact's end
   std::vector<std::string> heard;       // every line heard, as said
+  std::vector<std::string> coming;      // every line announced before it is heard
   std::vector<std::string> transmitted;
   std::vector<Transmission> said;  // every record said, when given straight to a game
   SoundOptions sound;              // as last shown

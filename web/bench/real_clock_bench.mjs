@@ -13,6 +13,8 @@
 //   node web/bench/real_clock_bench.mjs build-web/page [minutes] [seed]
 // (10 minutes and seed 1 by default; under 5 minutes, the shortest run,
 // the figures are taken after that long and the run left unfinished.)
+// REAL_CLOCK_TRACE=1 prints every line with its run time, PAGE_CONSOLE=1 what
+// the page writes to its console.
 import { loadavg } from 'node:os';
 import { launchChromium, serve } from '../tests/browser.mjs';
 import { pulseAvailable, startPulse } from '../tests/pulse-server.mjs';
@@ -149,6 +151,7 @@ try {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   page.on('pageerror', (error) => console.log(`page error: ${error}`));
+  page.on('console', (message) => { if (process.env.PAGE_CONSOLE) console.log(`console: ${message.text()}`); });
   await page.goto(`${url}?seed=${seed}&run=${Math.max(5, minutes)}`);
   await page.waitForSelector('html[data-state="playable"]', { timeout: 10_000 });
   await page.evaluate(playInPage);

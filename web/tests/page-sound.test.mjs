@@ -5,7 +5,7 @@
 // ear, the contact's lines are "(heard)" until it is logged and the results
 // show the log check. Speech files that fail to load: the game goes on and
 // one line says why. Once loaded, the page and its sound play with the
-// server gone.
+// server gone. In a timed run a station's line is made ready before its time.
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -158,4 +158,19 @@ test('once loaded, the page and its sound play with the server gone', async () =
   } finally {
     await offline.close();
   }
+});
+
+test('in a timed run a station\'s line is made ready while it waits for its time, then heard', async () => {
+  const page = await site.open('?seed=1&run=5');
+  await page.waitForFunction(() => window.tovkSound.speechStarted || window.tovkSound.problem, { timeout: 30_000 });
+  await page.click('#section-map');
+  const clicked = await page.evaluate(() => performance.timeOrigin + performance.now());
+  await press(page, 'Call CQ');
+  // Made ready while the CQ goes out, the busy station's line is heard after it.
+  await page.waitForFunction(() => window.tovkSound.ready.size > 0, { timeout: 10_000 });
+  await speechHandedAfter(page, clicked);
+  await page.waitForFunction(() => window.tovkSound.ready.size === 0, { timeout: 10_000 });
+  assert.deepEqual(await linesOf(page, 'Incoming'), ['FREQUENCY IS IN USE OM']);
+  assert.deepEqual(site.consoleErrors, []);
+  await page.close();
 });

@@ -196,6 +196,10 @@ void PageFrontEnd::HearTransmission(const Transmission& said, const std::string&
   if (game_ != nullptr) sound_.Hear(said, *game_);
 }
 
+void PageFrontEnd::TransmissionComing(const Transmission& said) {
+  if (game_ != nullptr) sound_.Prepare(said, *game_);
+}
+
 void PageFrontEnd::Transmit(const Transmission& said, const std::string& line) {
   AppendLine(TextWindow::Outgoing, line);
   if (game_ != nullptr) sound_.Transmit(said, *game_);

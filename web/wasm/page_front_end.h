@@ -48,6 +48,7 @@ class PageFrontEnd final : public FrontEnd {
   void ShowLook(const WindowLook& look) override;
   void MoveFocus(FocusMove move) override;
   void HearTransmission(const Transmission& said, const std::string& shown) override;
+  void TransmissionComing(const Transmission& said) override;
   void Transmit(const Transmission& said, const std::string& line) override;
   void RevealLines(const std::vector<HiddenLine>& lines) override;
   void ShowSound(const SoundOptions& sound) override;

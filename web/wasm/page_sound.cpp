@@ -3,6 +3,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <string>
 
 #include "audio/band_settings.h"
@@ -18,6 +19,11 @@ EM_JS(void, tovk_page_show_sound, (int on, int monitor, const char* settings), {
 });
 EM_JS(void, tovk_page_seed_sound, (const char* seed), { Module.page.seedSound(UTF8ToString(seed)); });
 EM_JS(void, tovk_page_hear, (const char* line), { Module.page.hear(UTF8ToString(line)); });
+EM_JS(void, tovk_page_prepare, (int id, const char* line), {
+  Module.page.prepareLine(id, UTF8ToString(line));
+});
+EM_JS(void, tovk_page_play, (int id), { Module.page.playLine(id); });
+EM_JS(void, tovk_page_forget, (int id), { Module.page.forgetLine(id); });
 // `line` empty: the transmission is not heard, only cuts off the band.
 EM_JS(void, tovk_page_transmit, (const char* line), { Module.page.transmit(UTF8ToString(line)); });
 // clang-format on
@@ -26,8 +32,14 @@ EM_JS(void, tovk_page_transmit, (const char* line), { Module.page.transmit(UTF8T
 
 namespace tovk::web {
 
+namespace {
+// Lines made ready that long ago and never heard (lost to the player) go.
+constexpr std::size_t kMostPrepared = 16;
+}  // namespace
+
 void PageSound::Show(const SoundOptions& sound) {
   sound_ = sound;
+  if (!sound.on) ForgetPrepared();
   tovk_page_show_sound(sound.on ? 1 : 0, sound.monitor ? 1 : 0,
                        audio::BandSettingsText(audio::BandSettingsOf(sound)).c_str());
 }
@@ -41,10 +53,36 @@ std::uint64_t PageSound::NextSeed() {
   return audio::SplitMix64(seedState_);
 }
 
+void PageSound::Prepare(const Transmission& said, const GameState& g) {
+  if (!sound_.on) return;
+  const auto planned = audio::PlanLine(said, g, NextSeed());
+  if (!planned) return;
+  if (prepared_.size() == kMostPrepared) {
+    tovk_page_forget(prepared_.front().second);
+    prepared_.pop_front();
+  }
+  prepared_.emplace_back(said, ++lastPrepared_);
+  tovk_page_prepare(lastPrepared_, audio::PlannedLineText(*planned).c_str());
+}
+
+void PageSound::ForgetPrepared() {
+  for (const auto& [said, id] : prepared_) tovk_page_forget(id);
+  prepared_.clear();
+}
+
 void PageSound::Hear(const Transmission& said, const GameState& g) {
   if (!sound_.on) return;
-  if (auto planned = audio::PlanLine(said, g, NextSeed()))
+  // Lines are heard in the order they were made ready; those before this one
+  // were lost on the way.
+  const auto ready = std::find_if(prepared_.begin(), prepared_.end(),
+                                  [&said](const auto& line) { return line.first == said; });
+  if (ready != prepared_.end()) {
+    for (auto lost = prepared_.begin(); lost != ready; ++lost) tovk_page_forget(lost->second);
+    tovk_page_play(ready->second);
+    prepared_.erase(prepared_.begin(), ready + 1);
+  } else if (auto planned = audio::PlanLine(said, g, NextSeed())) {
     tovk_page_hear(audio::PlannedLineText(*planned).c_str());
+  }
   // Now and then a neighbour bleeds through, as in the window.
   if (!sound_.neighbour) return;
   if (auto neighbour = audio::PlanNeighbour(g, NextSeed()))

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <utility>
 
 #include "world/game_state.h"
 #include "world/transmission.h"
@@ -20,7 +22,10 @@ class PageSound {
   // the same every time.
   void Seed(std::uint64_t seed);
 
-  // Another station says `said` now.
+  // Another station will say `said` shortly: its sound is made ready now, so
+  // that it starts on time when heard.
+  void Prepare(const Transmission& said, const GameState& g);
+  // Another station says `said` now: the sound made ready for it, if any.
   void Hear(const Transmission& said, const GameState& g);
   // The player transmits `said`: what is heard stops; with Monitor it is
   // heard in the player's own voice.
@@ -29,8 +34,13 @@ class PageSound {
  private:
   std::uint64_t NextSeed();
 
+  void ForgetPrepared();
+
   SoundOptions sound_;
   std::uint64_t seedState_ = 0;
+  // The lines made ready and not yet heard, oldest first, with their numbers.
+  std::deque<std::pair<Transmission, int>> prepared_;
+  int lastPrepared_ = 0;
 };
 
 }  // namespace tovk::web

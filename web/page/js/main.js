@@ -125,6 +125,9 @@ async function start() {
     showSound: (on, monitor, settings) => sound.showSound(on, monitor, settings),
     seedSound: (seed) => sound.seedSound(seed),
     hear: (line) => sound.hear(line),
+    prepareLine: (id, line) => sound.prepareLine(id, line),
+    playLine: (id) => sound.playLine(id),
+    forgetLine: (id) => sound.forgetLine(id),
     transmit: (line) => sound.transmit(line),
   });
 

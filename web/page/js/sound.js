@@ -24,6 +24,7 @@ export class PageSound {
     this.settings = '30 2.7 100 80 0 0';
     this.seed = '0';
     this.generation = 0;
+    this.ready = new Map(); // lines made ready, by number
     this.problem = '';
     this.speech = null;
     this.band = null;
@@ -67,6 +68,26 @@ export class PageSound {
   hear(line) {
     if (!this.playing()) return;
     this.speech.postMessage({ line, settings: this.settings, generation: this.generation });
+  }
+
+  // A line to be heard shortly, numbered `id`: the speech worker makes it
+  // now and keeps it, so it is heard the moment its sender starts.
+  prepareLine(id, line) {
+    this.ready.set(id, line);
+    if (this.playing()) this.speech.postMessage({ prepare: id, line, settings: this.settings });
+  }
+
+  // The line numbered `id` is heard now: made ready, or made now.
+  playLine(id) {
+    const line = this.ready.get(id);
+    this.ready.delete(id);
+    if (line === undefined || !this.playing()) return;
+    this.speech.postMessage({ play: id, line, settings: this.settings, generation: this.generation });
+  }
+
+  forgetLine(id) {
+    this.ready.delete(id);
+    if (this.playing()) this.speech.postMessage({ forget: id });
   }
 
   transmit(line) {

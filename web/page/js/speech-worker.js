@@ -4,9 +4,12 @@
 // made into sound and handed to the band worker, unless a transmission of
 // the player's has cut it off meanwhile. The speech is made here, never on
 // the page's thread, so a button never waits for it.
+// A line to be heard shortly comes first as {prepare: id, line, settings}:
+// it is made at once and kept until {play: id, line, settings, generation}
+// hands it on (made then if it was not ready) or {forget: id} drops it.
 // Messages in: {band: port to the band worker}, {line, settings, generation},
-// {cut: generation}, the benchmark's {measure}. Out: {started: true} or
-// {problem: text}, {measured: speed}.
+// {cut: generation}, prepare, play, forget, the benchmark's {measure}. Out:
+// {started: true} or {problem: text}, {measured: speed}.
 import createSound from '../tovk-sound.js';
 
 const espeakFolder = new URL('../espeak/', import.meta.url);
@@ -96,15 +99,36 @@ function speechOf(espeak) {
   };
 }
 
-function render({ line, settings, generation: said }) {
-  if (said !== generation || !band) return;
+// Lines made ready, by number, until heard or forgotten.
+const ready = new Map();
+
+// The line's sound and where it starts against the line before, or null.
+function make(line, settings) {
   const signal = sound.ccall('tovk_speech_render', 'number', ['string', 'string'], [line, settings]);
-  if (signal === 0) return;
+  if (signal === 0) return null;
   const length = sound._tovk_speech_length();
-  const copy = sound.HEAPF32.slice(signal >> 2, (signal >> 2) + length);
-  const over = sound._tovk_speech_overlap();
-  band.postMessage({ signal: copy, over, generation: said, made: performance.timeOrigin + performance.now() },
-    [copy.buffer]);
+  return { signal: sound.HEAPF32.slice(signal >> 2, (signal >> 2) + length), over: sound._tovk_speech_overlap() };
+}
+
+function send(made, said) {
+  if (!made || said !== generation || !band) return;
+  band.postMessage({ ...made, generation: said, made: performance.timeOrigin + performance.now() },
+    [made.signal.buffer]);
+}
+
+function render(data) {
+  if (data.prepare !== undefined) {
+    ready.set(data.prepare, make(data.line, data.settings));
+    return;
+  }
+  if (data.play !== undefined) {
+    const made = ready.has(data.play) ? ready.get(data.play) : make(data.line, data.settings);
+    ready.delete(data.play);
+    send(made, data.generation);
+    return;
+  }
+  if (data.generation !== generation || !band) return;
+  send(make(data.line, data.settings), data.generation);
 }
 
 async function start() {
@@ -135,7 +159,13 @@ onmessage = ({ data }) => {
   if (data.band) band = data.band;
   if (data.cut !== undefined) {
     generation = data.cut;
-    waiting.length = 0;
+    // What was about to be heard is cut off; lines made ready stay ready.
+    waiting.splice(0, waiting.length, ...waiting.filter((line) => line.prepare !== undefined));
+  }
+  if (data.forget !== undefined) {
+    ready.delete(data.forget);
+    const at = waiting.findIndex((line) => line.prepare === data.forget);
+    if (at >= 0) waiting.splice(at, 1);
   }
   if (data.line === undefined) return;
   if (sound) render(data);
