@@ -23,6 +23,7 @@
 #include "audio/voices.h"
 #include "engine/actions.h"
 #include "persist/temp_folder.h"
+#include "support/perfect_ear.h"
 #include "support/recording_screen.h"
 #include "world/random.h"
 
@@ -113,19 +114,7 @@ RunFigures PerfectRun(int callers, std::uint64_t seed, MeasuringScreen& screen,
     const bool free = (justLogged || (!band.Holding() && !band.StationTalking(now))) &&
                       session.PlayerAirtimeLeft() == milliseconds(0);
     if (free) {
-      // What the station really sent goes into the fields, as a perfect ear copies it.
-      if (g.contact.StationState == tovk::ssPileUp && !g.pile.callers.empty()) {
-        tovk::Perform(g, [&] { tovk::TypeField(g, tovk::Field::Call, g.pile.callers[0].call); });
-      } else if (g.contact.StationState != tovk::ssNone) {
-        const tovk::ExchangeText& sent = g.contact.StationSent;
-        tovk::Perform(g, [&] {
-          if (!sent.call.empty()) tovk::TypeField(g, tovk::Field::Call, sent.call);
-          if (!sent.number.empty()) tovk::TypeField(g, tovk::Field::Number, sent.number);
-          if (!sent.prec.empty()) tovk::TypeField(g, tovk::Field::Precedence, sent.prec);
-          if (!sent.check.empty()) tovk::TypeField(g, tovk::Field::Check, sent.check);
-          if (!sent.section.empty()) tovk::TypeField(g, tovk::Field::Section, sent.section);
-        });
-      }
+      tovk::testing::TypeWhatWasSent(g);
       const int logged = g.log.Mynumber;
       session.Run(tovk::Command::NextStep);
       justLogged = g.log.Mynumber > logged;

@@ -30,6 +30,7 @@
 #include "app/timed_run.h"
 #include "engine/actions.h"
 #include "pulse_server.h"
+#include "support/perfect_ear.h"
 #include "ui/main_window.h"
 #include "ui/sound_output.h"
 #include "world/random.h"
@@ -135,18 +136,7 @@ class Robot {
                       session.PlayerAirtimeLeft() == milliseconds(0) && now >= waitUntil_;
     if (!free) return;
     tovk::Game& g = window_.game();
-    if (g.contact.StationState == tovk::ssPileUp && !g.pile.callers.empty()) {
-      tovk::Perform(g, [&] { tovk::TypeField(g, tovk::Field::Call, g.pile.callers[0].call); });
-    } else if (g.contact.StationState != tovk::ssNone) {
-      const tovk::ExchangeText& sent = g.contact.StationSent;
-      tovk::Perform(g, [&] {
-        if (!sent.call.empty()) tovk::TypeField(g, tovk::Field::Call, sent.call);
-        if (!sent.number.empty()) tovk::TypeField(g, tovk::Field::Number, sent.number);
-        if (!sent.prec.empty()) tovk::TypeField(g, tovk::Field::Precedence, sent.prec);
-        if (!sent.check.empty()) tovk::TypeField(g, tovk::Field::Check, sent.check);
-        if (!sent.section.empty()) tovk::TypeField(g, tovk::Field::Section, sent.section);
-      });
-    }
+    tovk::testing::TypeWhatWasSent(g);
     const bool cq = g.contact.StationState == tovk::ssNone;
     window_.RunCommand(tovk::Command::NextStep);
     if (cq && !session.Band().Holding())
