@@ -45,11 +45,8 @@ class LineRenderer {
                       SoundRandom& random);
 
  private:
- public:
   Voice AtRate(Voice voice) const;
   std::vector<float> Speak(const std::string& words, const Voice& voice, bool& ok);
-
- private:
   // Adds `words` said in `voice` to `track` from sample `at`; returns their length.
   std::size_t SpeakInto(std::vector<float>& track, std::size_t at, const std::string& words,
                         const Voice& voice, bool& ok);
