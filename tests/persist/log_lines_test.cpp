@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 #include "engine/contact_fixture.h"
 #include "support/logbook_lines.h"
 #include "world/bands.h"
@@ -107,6 +110,47 @@ TEST(LogLinesTest, linesTheGameCannotWriteAreBroken) {
   };
   for (const char* text : broken)
     EXPECT_EQ(ReadLogLine(text).kind, LogbookEntryKind::Unread) << text;
+}
+
+// Lines near the drawn layout, changed a character at a time, read as the
+// general reading reads the same columns (a blank after the line sends it
+// there), and a line kept without its text is the one the record draws.
+TEST(LogLinesTest, linesNearTheDrawnLayoutReadAsTheirColumnsSay) {
+  const std::string drawn[] = {
+      "1977/11/19|02:40|W6XYZ     | 20|  140| B | 52| EBAY|   37",
+      "1977/11/9|12:00|KA9ABCDEFG| 10| 12345| A | 7| ND  | 10001",
+      "1977/11/18|21:00|K1A       | 40| 99999999| Z | XXX| Z   |    1",
+  };
+  const std::string changes = " 0|9A\xC3";
+  std::mt19937 random(7);
+  int drawnAgain = 0;
+  for (int i = 0; i < 3000; ++i) {
+    std::string line = drawn[i % 3];
+    for (int edits = 1 + i % 3; edits > 0; --edits) {
+      const std::size_t at = random() % (line.size() + 1);
+      const char c = changes[random() % changes.size()];
+      switch (random() % 3) {
+        case 0:
+          line.insert(at, 1, c);
+          break;
+        case 1:
+          if (at < line.size()) line.erase(at, 1);
+          break;
+        default:
+          if (at < line.size()) line[at] = c;
+      }
+    }
+    const LogbookEntry entry = ReadLogLine(line);
+    const LogbookEntry general = ReadLogLine(line + " ");
+    ASSERT_EQ(entry.kind, general.kind) << line;
+    if (entry.kind != LogbookEntryKind::Contact) continue;
+    ASSERT_EQ(entry.contact, general.contact) << line;
+    if (entry.text.empty()) {
+      ASSERT_EQ(LogbookEntryText(entry), line);
+      ++drawnAgain;
+    }
+  }
+  EXPECT_GT(drawnAgain, 100);  // the drawn layout was reached often enough to matter
 }
 
 TEST(LogLinesTest, aLogCountsBrokenLinesButNotEventsOrBlanks) {
