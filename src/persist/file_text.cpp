@@ -23,11 +23,25 @@ void DropPartialSequence(std::string& line) {
 }
 
 // A line as the readers hand it on: without its CR, without a sequence cut
-// at the length limit, as UTF-8.
-void FinishLine(std::string& line, bool cut) {
+// at the length limit, as UTF-8 (a line of plain ASCII already is).
+void FinishLine(std::string& line, bool cut, bool plain) {
   if (!cut && !line.empty() && line.back() == '\r') line.pop_back();
   if (cut) DropPartialSequence(line);
-  if (!IsValidUtf8(line)) line = ToUtf8(line);
+  if (!plain && !IsValidUtf8(line)) line = ToUtf8(line);
+}
+
+// Whether no byte has its top bit set, eight at a time: one look at each
+// chunk the reader takes spares looking again at each of its lines.
+bool IsPlainAscii(const char* bytes, std::size_t size) {
+  std::uint64_t any = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, bytes + i, 8);
+    any |= eight;
+  }
+  for (; i < size; ++i) any |= static_cast<unsigned char>(bytes[i]);
+  return (any & 0x8080808080808080ULL) == 0;
 }
 }  // namespace
 
@@ -39,6 +53,7 @@ bool TextLineReader::Fill() {
   if (!in_.good()) return false;
   in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
   end_ = static_cast<std::size_t>(in_.gcount());
+  plain_ = IsPlainAscii(buffer_.data(), end_);
   return end_ > 0;
 }
 
@@ -46,9 +61,11 @@ bool TextLineReader::Next(std::string& line) {
   line.clear();
   bool any = false;
   bool cut = false;
+  bool plain = true;
   for (;;) {
     if (pos_ == end_ && !Fill()) break;
     any = true;
+    plain = plain && plain_;
     const char* start = buffer_.data() + pos_;
     const auto* newline = static_cast<const char*>(std::memchr(start, '\n', end_ - pos_));
     const std::size_t length = newline ? static_cast<std::size_t>(newline - start) : end_ - pos_;
@@ -62,7 +79,7 @@ bool TextLineReader::Next(std::string& line) {
     }
   }
   if (!any) return false;
-  FinishLine(line, cut);
+  FinishLine(line, cut, plain);
   return true;
 }
 

@@ -34,6 +34,7 @@ class TextLineReader {
   std::string buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+  bool plain_ = true;  // the chunk in the buffer is all plain ASCII
 };
 
 // A signed 32-bit number: optional blanks, an optional sign and decimal

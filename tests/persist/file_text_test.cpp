@@ -21,6 +21,19 @@ TEST(FileTextTest, overlongLineIsCutAndTheNextLineStillReads) {
   EXPECT_FALSE(lines.Next(line));
 }
 
+// The reader takes its input in chunks of 64 kB and looks at each chunk
+// once for bytes beyond ASCII: a line across two chunks is judged whole.
+TEST(FileTextTest, aLineAcrossTwoChunksIsJudgedWhole) {
+  const std::string filler(65530, 'x');
+  std::istringstream in(filler + "\nabcdef\xE9\n" + filler + "\na\xC3\xA9\n");
+  TextLineReader lines(in);
+  std::string line;
+  ASSERT_TRUE(lines.Next(line) && lines.Next(line));
+  EXPECT_EQ(line, "abcdef\xC3\xA9");  // plain, then Latin-1 in the next chunk
+  ASSERT_TRUE(lines.Next(line) && lines.Next(line));
+  EXPECT_EQ(line, "a\xC3\xA9");  // UTF-8 cut by the chunks' edge
+}
+
 TEST(FileTextTest, emptyLinesAreLinesAndAnEmptyInputHasNone) {
   std::istringstream in("\r\n\n");
   TextLineReader lines(in);
