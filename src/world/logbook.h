@@ -5,6 +5,7 @@
 // text. The Log window's line of every entry comes from LogbookEntryText.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,36 @@ struct ExchangeText {
   friend bool operator==(const ExchangeText&, const ExchangeText&) = default;
 };
 
+// The exchange a station really sent, when the contact was copied by ear,
+// held apart from the contact as an optional would hold it: most contacts
+// have none, and a logbook of thousands of contacts stays small in memory
+// (restoring a long game writes every one of them).
+class SentExchange {
+ public:
+  SentExchange() = default;
+  SentExchange(std::nullopt_t) {}  // NOLINT: as an optional is emptied
+  SentExchange(ExchangeText sent)  // NOLINT: as an optional is filled
+      : sent_(std::make_unique<ExchangeText>(std::move(sent))) {}
+  SentExchange(const SentExchange& other)
+      : sent_(other.sent_ ? std::make_unique<ExchangeText>(*other.sent_) : nullptr) {}
+  SentExchange(SentExchange&&) noexcept = default;
+  SentExchange& operator=(const SentExchange& other) {
+    if (this != &other) *this = SentExchange(other);
+    return *this;
+  }
+  SentExchange& operator=(SentExchange&&) noexcept = default;
+
+  explicit operator bool() const { return sent_ != nullptr; }
+  const ExchangeText& operator*() const { return *sent_; }
+  const ExchangeText* operator->() const { return sent_.get(); }
+  friend bool operator==(const SentExchange& a, const SentExchange& b) {
+    return a && b ? *a == *b : !a && !b;
+  }
+
+ private:
+  std::unique_ptr<ExchangeText> sent_;
+};
+
 // One contact as logged. The texts are those the log's columns were filled
 // from: the callsign column shows the first ten characters, the section
 // column the first four.
@@ -38,7 +69,7 @@ struct LoggedContact {
   std::string section;  // its section as logged (any text)
   int serial = 0;       // the player's own serial number for this contact
   // Copied by ear: the exchange the station really sent, for the log check.
-  std::optional<ExchangeText> sent;
+  SentExchange sent;
   friend bool operator==(const LoggedContact&, const LoggedContact&) = default;
 };
 

@@ -25,6 +25,21 @@ LoggedEvent Event(LogbookEvent what, int hours = 0, int minutes = 0) {
   return {18, 21, 5, what, hours, minutes};
 }
 
+// Copied by ear, what the station sent goes with the contact as a value:
+// copies compare by it and keep their own.
+TEST(LogbookTest, whatWasSentIsPartOfTheContact) {
+  LoggedContact heard = Contact("K2B", "12", "Z", 2);
+  heard.sent = ExchangeText{"12", "B", "K2BB", "52", "Z"};
+  LoggedContact copy = heard;
+  EXPECT_EQ(copy, heard);
+  copy.sent = ExchangeText{"12", "B", "K2B", "52", "Z"};
+  EXPECT_NE(copy, heard);
+  EXPECT_EQ(heard.sent->call, "K2BB");
+  copy.sent = std::nullopt;
+  EXPECT_NE(copy, heard);
+  EXPECT_EQ(copy, Contact("K2B", "12", "Z", 2));
+}
+
 TEST(LogbookTest, everyEntryHasItsLine) {
   LogbookEntry kept = LogbookEntry::Of(Contact("K2B", "12", "Z", 2));
   kept.text = "1977/11/19|02:40|K2B      | 20|   12| B | 52| Z  |    2";
