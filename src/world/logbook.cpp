@@ -203,7 +203,9 @@ ExchangeText LoggedExchange(const LoggedContact& contact) {
 std::vector<EarCopiedContact> EarCopiedContacts(const Logbook& logbook) {
   std::vector<EarCopiedContact> contacts;
   for (const LogbookEntry& entry : logbook) {
-    if (entry.kind != LogbookEntryKind::Contact || !entry.contact.sent) continue;
+    // What was sent first: most entries have nothing there, and a save
+    // runs this over every entry of a long log.
+    if (!entry.contact.sent || entry.kind != LogbookEntryKind::Contact) continue;
     contacts.push_back({entry.contact.serial, LoggedExchange(entry.contact), *entry.contact.sent});
   }
   return contacts;
