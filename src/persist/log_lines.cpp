@@ -178,12 +178,12 @@ class DrawnContactLine {
     c.day = day;
     c.hour = hour;
     c.minute = minute;
-    c.call = call;
-    c.band = band;
-    c.number = number;
-    c.prec = prec;
-    c.check = check;
-    c.section = section;
+    Put(c.call, call);
+    Put(c.band, band);
+    Put(c.number, number);
+    Put(c.prec, prec);
+    Put(c.check, check);
+    Put(c.section, section);
     c.serial = serial;
     return true;
   }
@@ -202,6 +202,12 @@ class DrawnContactLine {
       if (*at_++ != c) return false;
     }
     return true;
+  }
+  // Appending to the emptied text spares the library's general replace,
+  // which weighs on a log of thousands of contacts.
+  static void Put(std::string& target, std::string_view text) {
+    target.clear();
+    target.append(text.data(), text.size());
   }
   static bool Plain(char c) { return static_cast<unsigned char>(c) < 0x80 && c != '|'; }
   // `least` to `most` digits.
