@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "app/timed_run.h"
+#include "bench_window_setup.h"
 #include "engine/actions.h"
 #include "pulse_server.h"
 #include "support/perfect_ear.h"
@@ -172,11 +173,7 @@ int main(int argc, char* argv[]) {
 
   QTemporaryDir dir;
   const std::filesystem::path folder = dir.path().toStdString();
-  std::filesystem::copy_file(TOVK_STATION_LIST, folder / "TOVK.SS");
-  tovk::ui::WindowSetup setup;
-  setup.folder = folder;
-  setup.settingsFile = folder / "tovk.ini";
-  setup.playSound = playSound;
+  const tovk::ui::WindowSetup setup = tovk::bench::WindowSetupIn(folder, playSound);
   tovk::SeededRandom random(1977);
   auto window = std::make_unique<TimingWindow>(setup, random);
   window->Create();

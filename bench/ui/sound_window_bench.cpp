@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_window_setup.h"
 #include "pulse_server.h"
 #include "ui/main_window.h"
 #include "ui/sound_output.h"
@@ -38,12 +39,7 @@ class QuietWindow : public tovk::ui::MainWindow {
 struct Bench {
   explicit Bench(bool playSound) : random(1977) {
     const std::filesystem::path folder = dir.path().toStdString();
-    std::filesystem::copy_file(TOVK_STATION_LIST, folder / "TOVK.SS");
-    tovk::ui::WindowSetup setup;
-    setup.folder = folder;
-    setup.settingsFile = folder / "tovk.ini";
-    setup.playSound = playSound;
-    window = std::make_unique<QuietWindow>(setup, random);
+    window = std::make_unique<QuietWindow>(tovk::bench::WindowSetupIn(folder, playSound), random);
     window->Create();
     window->show();
     // The sink starts, the band noise runs and the speech engine is ready.

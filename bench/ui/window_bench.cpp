@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 
+#include "bench_window_setup.h"
 #include "persist/saved_game.h"
 #include "ui/main_window.h"
 #include "world/random.h"
@@ -37,12 +38,8 @@ class BenchWindow : public tovk::ui::MainWindow {
 // A folder with the station list, and a window over it, created and shown.
 struct Bench {
   Bench() : random(1977) {
-    std::filesystem::copy_file(TOVK_STATION_LIST, Folder() / "TOVK.SS");
-    tovk::ui::WindowSetup setup;
-    setup.folder = Folder();
-    setup.settingsFile = Folder() / "tovk.ini";
-    setup.playSound = false;  // the window's own speed, without the sound
-    window = std::make_unique<BenchWindow>(setup, random);
+    // The window's own speed, without the sound.
+    window = std::make_unique<BenchWindow>(tovk::bench::WindowSetupIn(Folder(), false), random);
     window->Create();
     window->show();
     Paint();
