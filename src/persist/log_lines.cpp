@@ -167,9 +167,9 @@ class DrawnContactLine {
         !Number(2, 2, hour) || !Take(':') || !Number(2, 2, minute) || !Take('|') || hour > 23 ||
         minute > 59)
       return false;
-    if (!Column(kCallCharacters, call) || !Take("| ") || !UpTo('|', 1, 3, band) ||
+    if (!Column(kCallCharacters, call) || !Take("| ") || !UpTo('|', 3, band) ||
         BandIndex(band) < 0 || !Take("| ") || !PaddedNumber(number) || !Take("| ") ||
-        !Column(1, prec) || !Take(" | ") || !UpTo('|', 1, kCheckCharacters, check) ||
+        !Column(1, prec) || !Take(" | ") || !UpTo('|', kCheckCharacters, check) ||
         check.back() == ' ' || !Take("| ") || !Column(kSectionCharacters, section) || !Take("| "))
       return false;
     std::string_view serialDigits;
@@ -230,15 +230,15 @@ class DrawnContactLine {
     at_ += width;
     return true;
   }
-  // `least` to `most` plain characters before `stop`, the first no blank.
-  bool UpTo(char stop, std::size_t least, std::size_t most, std::string_view& text) {
+  // One to `most` plain characters before `stop`, the first no blank.
+  bool UpTo(char stop, std::size_t most, std::string_view& text) {
     const char* from = at_;
     while (at_ != end_ && *at_ != stop && static_cast<std::size_t>(at_ - from) < most) {
       if (!Plain(*at_)) return false;
       ++at_;
     }
     text = std::string_view(from, static_cast<std::size_t>(at_ - from));
-    return Is(stop) && text.size() >= least && text[0] != ' ';
+    return Is(stop) && !text.empty() && text[0] != ' ';
   }
   // Blanks on the left to four characters, then one to nine digits.
   bool PaddedNumber(std::string_view& digits) {
